@@ -1,0 +1,3 @@
+#include "Moonsum.h"
+
+void ProvideServices() {}

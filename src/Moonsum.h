@@ -1,0 +1,4 @@
+#pragma once
+
+// Picks the implementation of every outside service, for the game and for its driver.
+void ProvideServices();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// Facts about the machine and its user's preferences.
+class Device
+{
+public:
+    // The user's language and country, as "pt-BR" or "de"; "en" if none is set.
+    static std::string Locale();
+    // "pt".
+    static std::string Language();
+    // "BR"; empty if unknown.
+    static std::string Country();
+    // Takes "pt-BR" or "pt_BR.UTF-8", in place of the environment's.
+    static void SetLocale(const std::string& locale);
+
+    static std::string Name();
+    static std::string Model();
+    // "Linux 6.1.0".
+    static std::string OperatingSystem();
+    static int MemoryMegabytes();
+    static int ProcessorCount();
+    // 32 hexadecimal digits that stay the same on this machine, and that no other program derives.
+    static std::string UniqueId();
+};

@@ -18,8 +18,13 @@ struct Vertex
     Color m_Color;
 };
 
+Vertex Lerp(const Vertex& from, const Vertex& to, float t);
+
 // Bottom left, top left, top right, bottom right.
 using Quad = std::array<Vertex, 4>;
+
+// An upright quad that shows the part of a picture between two texture coordinates.
+Quad MakeQuad(const Rect& rect, Color color, Vec2 uvTopLeft = {0, 0}, Vec2 uvBottomRight = {1, 1});
 
 // What a graphic draws with. Positions are in the graphic's local units; the painter applies the node's transform,
 // its groups' alpha and its masks, and batches the result.

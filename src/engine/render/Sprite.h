@@ -2,7 +2,9 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct SpriteData;
 
@@ -14,6 +16,8 @@ public:
     // An unknown name is a content error and gives an empty sprite.
     static Sprite Load(std::string_view name);
     static bool Exists(std::string_view name);
+    // Of all sprites, sorted.
+    static std::vector<std::string> AllNames();
 
     explicit operator bool() const { return m_Data != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -23,6 +27,8 @@ public:
     Vec2 Size() const;
     // The nine-slice borders; all zero for a plain sprite.
     Insets Slices() const;
+    // The same picture without its colours.
+    Sprite Gray() const;
     const SpriteData* Data() const { return m_Data; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 
 #include <span>
@@ -25,4 +26,6 @@ public:
 private:
     Vec2Int m_Size;
     SDL_Texture* m_Native = nullptr;
+    // A renderer that goes first takes the native texture with it.
+    LifeToken m_RendererLife;
 };

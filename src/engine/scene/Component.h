@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 
 class Fields;
+class Graphic;
+class Mask;
 
 // A piece of behaviour on a node. A constructor has no node yet, so set-up belongs in OnCreate.
 class Component : public SceneObject
@@ -15,6 +17,10 @@ public:
     bool IsLive() const { return m_IsLive; }
     // Takes this component off its node at the end of the frame.
     void Remove();
+
+    // For the passes that visit every component in every frame.
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual Mask* AsMask() { return nullptr; }
 
 protected:
     // Lists the members that a layout sets and a copy takes over (see Fields.h). An override calls its base.

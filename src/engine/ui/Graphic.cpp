@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/QuadEffect.h"
 
 void Graphic::Bind(Fields& fields)
 {
@@ -13,4 +14,14 @@ Tween Graphic::ColorTo(Color color, float seconds)
     return Tween::Custom(*this, seconds, [this, color] {
         return [this, from = m_Color, color](float t) { m_Color = Lerp(from, color, t); };
     });
+}
+
+QuadEffect* Graphic::Effect() const
+{
+    return m_Effect && m_Effect->IsLive() ? m_Effect.Get() : nullptr;
+}
+
+void Graphic::SetEffect(QuadEffect* effect)
+{
+    m_Effect = effect;
 }

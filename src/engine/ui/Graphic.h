@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Painter;
+class QuadEffect;
 
 // A component that draws.
 class Graphic : public Component
@@ -21,6 +22,13 @@ public:
     // The size that its content asks for; a layout gives it to a node that states none.
     virtual Vec2 PreferredSize() const { return {}; }
     virtual void Draw(Painter& painter) = 0;
+    // True if it never draws outside its node's rectangle, so that it can be skipped while that is out of sight.
+    virtual bool StaysInArea() const { return false; }
+    Graphic* AsGraphic() final { return this; }
+
+    // Null unless a live one rewrites what this graphic draws.
+    QuadEffect* Effect() const;
+    void SetEffect(QuadEffect* effect);
 
 protected:
     void Bind(Fields& fields) override;
@@ -28,4 +36,5 @@ protected:
 private:
     Color m_Color;
     bool m_IsHitTarget = false;
+    Ref<QuadEffect> m_Effect;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/ui/Graphic.h"
+
+// Dims its rectangle, all but a rounded hole with a soft edge. It stops the pointer everywhere but in the hole.
+class HoleMask : public Graphic
+{
+public:
+    HoleMask();
+
+    // The hole follows the target's rectangle, and closes while the target is inactive or gone.
+    void SetTarget(const SceneObject* target);
+    // A fixed hole, in local units, in place of a target.
+    void SetHole(const Rect& hole);
+    // In local units, with its margin; empty if there is none.
+    Rect Hole() const;
+
+    // How much wider than its target the hole is on every side.
+    void SetMargin(float margin) { m_Margin = margin; }
+    void SetRadius(float radius) { m_Radius = radius; }
+    void SetSoftness(float softness) { m_Softness = softness; }
+
+    // Whether the point is dimmed.
+    bool Covers(Vec2 localPoint) const;
+    void Draw(Painter& painter) override;
+    bool StaysInArea() const override { return true; }
+
+protected:
+    void Bind(Fields& fields) override;
+
+private:
+    float RadiusOf(const Rect& hole) const;
+
+    Ref<Node> m_Target;
+    Rect m_FixedHole;
+    float m_Margin = 0;
+    float m_Radius = 28;
+    float m_Softness = 12;
+    std::vector<Quad> m_Quads;
+};

@@ -1,0 +1,296 @@
+#pragma once
+
+#include "app/core/Singleton.h"
+#include "app/definitions/GameEnums.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Signal.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LinkType;
+enum class MergeType;
+
+// The one door to the player's saved state. It reads and writes the store on every call, so every screen sees the
+// same truth and nothing needs flushing.
+//
+// The sections from "Level building" on are defined in their features' folders. They name their types by forward
+// declaration, and keep what they hold in memory in a Global<> of their own.
+class PlayerDataModule : public Singleton<PlayerDataModule>
+{
+public:
+    // ---- Settings
+
+    bool MusicState() const;
+    // Also starts or pauses the music.
+    void SetMusicState(bool isOn);
+    bool SoundState() const;
+    void SetSoundState(bool isOn);
+    bool VibrateState() const;
+    void SetVibrateState(bool isOn);
+    bool AutoHintState() const;
+    void SetAutoHintState(bool isOn);
+    // Whether pairs can be taken by swiping.
+    bool DragState() const;
+    void SetDragState(bool isOn);
+    bool DefaultDragState() const;
+    void SetDefaultDragState(bool isOn);
+    // Whether the player asked to see the tutorial again.
+    bool TutorialState() const;
+    void SetTutorialState(bool isReplaying);
+    bool IsUseOldGuide() const;
+    void SetIsUseOldGuide(bool isOld);
+
+    // ---- Totals. Those that return a number give the new total.
+
+    int UserLevel() const;
+    void SetUserLevel(int level);
+    int GetTotalScore() const;
+    // The score also counts as ten pass experience.
+    int AddTotalScore(int addScore);
+    int GetTotalPairNum() const;
+    void AddTotalPairNum();
+    int GetTotalTime() const;
+    void AddTotalTime();
+    // A ten rush run has stars of its own.
+    int GetStarNum() const;
+    int AddStarNum(int addScore);
+
+    // Counted by the kind's name alone, so IceType::Ice and FireFlyType::Ice share a counter.
+    template <class Kind>
+    int GetCollectionNum(Kind kind) const
+    {
+        return CollectedCount(EnumName(kind));
+    }
+    template <class Kind>
+    void AddCollectionNum(Kind kind, int num)
+    {
+        CountCollected(EnumName(kind), num);
+    }
+
+    int GameCheatAddTime() const;
+    void AddGameCheatTime(int sec);
+    // Zero outside test mode.
+    int GetCheatGameTime() const;
+    void ShowPropCount() const;
+
+    // ---- Coins and props. `type` is a ResourceType; `place` names the feature, or what the coins bought.
+
+    int GetPropNum(PropType kind) const;
+    // Overwrites a stock, with no notice and no report.
+    void SetPropNum(PropType kind, int num);
+    int CoinNum() const { return GetPropNum(PropType::Coin); }
+    int HammerNum() const { return GetPropNum(PropType::Hammer); }
+    int BombNum() const { return GetPropNum(PropType::Bomb); }
+    int UndoNum() const { return GetPropNum(PropType::Undo); }
+    int BoostNum() const { return GetPropNum(PropType::Boost); }
+    int RocketNum() const { return GetPropNum(PropType::Rocket); }
+
+    // Whether the coins would buy `num` of the prop.
+    bool CheckIsEnough(PropType kind, int num) const;
+    // Takes `number` coins, or one prop. The caller has checked the balance.
+    void UseProp(PropType kind, std::string_view type, std::string_view place, int number = 1);
+    // Without `isUpdateNum` the counters on screen are not told, so that an animation can bring the news.
+    void AddProp(PropType kind, int addNum, std::string_view type, std::string_view place, bool isUpdateNum = true);
+
+    // Runs `action` whenever the prop's stock or free use changes. Coins raise UI_EVENT_REFRESH_MONEY_NUM instead.
+    void AddUpdateNumEvent(PropType kind, const Owner* owner, Action action);
+    void RemoveUpdateNumEvent(PropType kind, const Owner* owner);
+
+    // ---- Timed props: while its time runs, a prop is free once in every level.
+
+    void UseProp(LimitPropType kind, std::string_view type, std::string_view place, int number = 1);
+    // `addNum` is in seconds, but in minutes for BoostLimit.
+    void AddProp(LimitPropType kind, int addNum, std::string_view type, std::string_view place,
+                 bool isUpdateNum = true);
+
+    // The seconds that were granted, the Utils::Timestamp they count from, and the free uses left in this level.
+    int Limit(LimitPropType kind) const;
+    int LimitTime(LimitPropType kind) const;
+    int LimitUseNum(LimitPropType kind) const;
+
+    // Time that is left over is carried into the new period.
+    void AddLimit(LimitPropType kind, int addSec);
+    void AddBombLimit(int addSec) { AddLimit(LimitPropType::BombLimit, addSec); }
+    void AddHammerLimit(int addSec) { AddLimit(LimitPropType::HammerLimit, addSec); }
+    void AddUndoLimit(int addSec) { AddLimit(LimitPropType::UndoLimit, addSec); }
+    void AddRocketLimit(int addSec) { AddLimit(LimitPropType::RocketLimit, addSec); }
+    void AddDoubleRewardLimit(int addSec) { AddLimit(LimitPropType::DoubleLimit, addSec); }
+
+    // The seconds left. Asking is what ends a period that has run out.
+    int GetLimitSecond(LimitPropType kind);
+    int GetBombLimitSecond() { return GetLimitSecond(LimitPropType::BombLimit); }
+    int GetHammerLimitSecond() { return GetLimitSecond(LimitPropType::HammerLimit); }
+    int GetUndoLimitSecond() { return GetLimitSecond(LimitPropType::UndoLimit); }
+    int GetRocketLimitSecond() { return GetLimitSecond(LimitPropType::RocketLimit); }
+    int GetDoubleRewardSecond() { return GetLimitSecond(LimitPropType::DoubleLimit); }
+
+    bool IsCanUseLimit(LimitPropType kind) const { return Limit(kind) > 0 && LimitUseNum(kind) > 0; }
+    bool IsCanUseBombLimit() const { return IsCanUseLimit(LimitPropType::BombLimit); }
+    bool IsCanUseHammerLimit() const { return IsCanUseLimit(LimitPropType::HammerLimit); }
+    bool IsCanUseUndoLimit() const { return IsCanUseLimit(LimitPropType::UndoLimit); }
+    bool IsCanUseRocketLimit() const { return IsCanUseLimit(LimitPropType::RocketLimit); }
+    bool IsDoubleBuff() const { return Limit(LimitPropType::DoubleLimit) > 0; }
+
+    // Restates every running period as the time left from now.
+    void RecalculatePropLimitTime();
+    // Gives back the free uses, for a new level.
+    void ResetArcadeGameLimitProp();
+
+    // ---- Boosters and the shop's gifts
+
+    DateTime BoostFreeEndTime() const;
+    void SetBoostFreeEndTime(DateTime time);
+    bool IsInFreeBoostTime() const;
+    void RewardBoostFreeTime(TimeSpan timeSpan);
+    BoostPropType RandomBoostPropType() const;
+
+    // When each gift was last claimed.
+    DateTime ShopFreeGiftTime() const;
+    DateTime ShopADGiftTime() const;
+    // Zero or less once the gift is ready.
+    int64_t GetShopGiftReadySeconds(ShopFreeRewardType kind, DateTime now) const;
+    void ClaimShopGift(ShopFreeRewardType kind, DateTime now);
+
+    // ---- Modes, stages and levels. Indexes count from 0, and are those of the current mode unless one is given.
+
+    static constexpr int TenRushStageIndex = -1;
+
+    // TenRush for as long as a run lasts; it is never stored.
+    GameMode CurrentGameMode() const;
+    void SetCurrentGameMode(GameMode mode);
+    // What the keys of a mode end in.
+    std::string ModeSuffrix() const;
+    static std::string GetModeSuffrix(GameMode mode);
+    // A key whose placeholders are stage and suffix, filled in for the current stage or a given one.
+    std::string StageKey(std::string_view format) const;
+    std::string StageKey(std::string_view format, int stageId) const;
+
+    int CurrentStageIndex() const;
+    void SetCurrentStageIndex(int stageId);
+    int UnlockedStageIndex() const;
+    void SetUnlockedStageIndex(int stageId);
+    int UnlockedLevelIndex() const;
+    void SetUnlockedLevelIndex(int level);
+    int GetUnlockedStageIndex(GameMode mode) const;
+    int GetUnlockedLevelIndex(GameMode mode) const;
+    // The level to play next, in the current stage or a given one.
+    int CurrentLevelIndex() const;
+    int CurrentLevelIndex(int stageId) const;
+    // Level 0 begins a new pass of the stage: its score becomes the last score.
+    void SetLevelIndex(int stageId, int level);
+
+    // Progress is a level's place counted through all stages.
+    int CurrentProgress() const;
+    int NormalProgress() const;
+    int HeroProgress() const;
+    int MaxProgress() const;
+    int LevelProgress() const;
+
+    void AddStageScore(int stageId, int addScore);
+    // The last pass's score until this one has any.
+    int GetCurrentScore(int stageId) const;
+    int GetLastScore(int stageId) const;
+    int BestScore(int stageId) const;
+
+    bool IsBoostCanShow() const;
+    bool IsBoostUnlocked() const;
+    bool isHeroModeUnlock() const;
+    bool IsHeroStageUnlocked(int stageId) const;
+    // Whether the stage list says that this stage must first be passed in Normal.
+    bool IsShowStageText(int stageId) const;
+    bool CanShowNextStageBtn() const;
+    bool IsTenRushUnlock() const;
+
+    // ---- The level being played
+
+    void GameComplete(int addScore);
+    void GameRestart();
+    // Returns the new count of failures.
+    int GameFailure();
+    int GetGameFailureCount() const;
+    // How often the level was started.
+    int GetLevelTimes() const;
+    int AddLevelTimes();
+    void ClearLevelTimes();
+    int GetReviveCount() const;
+    void AddReviveCount();
+    void ClearReviveCount();
+
+    // Counts from -1. Clearing keeps the count aside, for a revive to restore.
+    int GetWinningStreakCount() const;
+    void AddWinningStreakCount();
+    void ClearWinningStreakCount();
+    void RestoreWinningStreakCount();
+    void ClearWinningStreakLastCount();
+
+    // True unless a board is saved.
+    bool IsNewLevel() const;
+    // Forgets the saved board of the current stage, or of a given one, in the mode with that suffix.
+    void DeleteCollectData(std::string_view modeSuffrix);
+    void DeleteCollectData(std::string_view modeSuffrix, int stageId);
+
+    bool IsGuideLevel(int stageId, int levelId) const;
+    int GuideLevelPairNum() const;
+    // Clears the count of pairs taken in a tutorial level, or adds one to it.
+    void SetGuideLevelPairNum(bool isClear);
+    // The rule that the current level teaches, and the pairs that show it.
+    GuideType GetPlayMethodGuideType(LinkType& linkType, MergeType& mergeType) const;
+
+    void JumpLevel(int stageIndex, int levelIndex);
+    void ResetTenRushData();
+
+    // ---- Asking for a rating
+
+    bool UserRatedApp() const;
+    void SetUserRatedApp(bool hasRated);
+    // As they were when the rate dialog was last closed, and how often it has been.
+    int AppRateLevelProgress() const;
+    int AppRateTimeStamp() const;
+    int AppRateNum() const;
+    void SetAppRateData(int levelProgress, int timeStamp, int num);
+    // Whether enough time and progress have gone by to ask again.
+    bool ShowNativeAppRate() const;
+
+    // ---- Level building (puzzle/)
+
+    // Reads the block and stage tables.
+    void LoadLevelTables();
+    int StageCount() const;
+
+    // ---- Cloud record (app/storage/)
+
+    // ---- Ten pass (events/streak_pass_rush/rules/)
+
+    void InitTenPass();
+    bool TenPassIsGetPass() const;
+    void AddTenPassExp(int exp);
+
+    // ---- Number carnival (events/collection_offers/rules/)
+
+    bool IsNumberCarnivalTurnOn() const;
+    int NumberCarnivalNum() const;
+    void AddNumberCarnivalArcadeAmount(int count);
+
+    // ---- Endless treasure and midnight party (events/collection_offers/rules/)
+
+protected:
+    void OnInit() override;
+
+private:
+    void InitArcadeBlock();
+    int CollectedCount(std::string_view kindName) const;
+    void CountCollected(std::string_view kindName, int num);
+    void AnnounceStock(PropType kind) const;
+    void ReportShortage(PropType kind) const;
+    int UnlockedProgress(GameMode mode) const;
+    void AdvanceLevel(int stageId, int level);
+    void AdvanceStage(int finishedStage);
+    void KeepStageInTable();
+    void PostProgress() const;
+
+    // By PropType.
+    std::array<Signal<>, static_cast<int>(PropType::Rocket) + 1> m_UpdateNumEvents;
+};

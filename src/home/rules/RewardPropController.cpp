@@ -1,0 +1,3 @@
+#include "home/rules/RewardPropController.h"
+
+void RewardPropController::ClearLevelHistory() {}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Overrules how groups and fitters see its node.
+class LayoutElement : public Component
+{
+public:
+    // An ignored node is neither placed nor counted.
+    bool IsIgnored() const { return m_IsIgnored; }
+    void SetIgnored(bool isIgnored) { m_IsIgnored = isIgnored; }
+    // A negative side is left open.
+    Vec2 PreferredSize() const { return m_PreferredSize; }
+    void SetPreferredSize(Vec2 size) { m_PreferredSize = size; }
+
+protected:
+    void Bind(Fields& fields) override;
+
+private:
+    bool m_IsIgnored = false;
+    Vec2 m_PreferredSize{-1, -1};
+};

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <vector>
 
 // clang-format off
-enum class Ease
-{
+NAMED_ENUM(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -15,8 +16,7 @@ enum class Ease
     InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-};
+    InBounce, OutBounce, InOutBounce);
 // clang-format on
 
 // The eased progress for a time from 0 to 1.

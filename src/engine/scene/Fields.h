@@ -18,7 +18,6 @@ bool ParseField(std::string_view text, Insets& value);
 // "#RRGGBB", "#RRGGBBAA", "white", "black" or "clear".
 bool ParseField(std::string_view text, Color& value);
 bool ParseField(std::string_view text, Curve& value);
-bool ParseField(std::string_view text, Ease& value);
 bool ParseField(std::string_view text, SortingLayer& value);
 
 // The items of a list: separated by commas if it has any, else by white space.

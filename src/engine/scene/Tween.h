@@ -12,7 +12,9 @@ class TweenState;
 enum class LoopType
 {
     Restart,
+    // Every second loop runs backwards, without the callbacks of a sequence.
     Yoyo,
+    // Each loop goes on by the same distance again.
     Incremental,
 };
 
@@ -47,6 +49,7 @@ public:
 
     void Pause() const;
     void Play() const;
+    // Plays again from the values it first started with. A tween that has ended stays so.
     void Restart() const;
     // Stops where it stands, without completing.
     void Kill() const;
@@ -62,6 +65,8 @@ public:
     static void KillById(std::string_view id);
 
 protected:
+    friend class Sequence;
+
     std::shared_ptr<TweenState> m_State;
 };
 

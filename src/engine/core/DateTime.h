@@ -129,6 +129,11 @@ public:
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
 
+    // A local time as one number that survives a change of zone: its UTC ticks, with the top bit set.
+    int64_t ToBinary() const;
+    // A number without the top bit is taken as plain ticks.
+    static DateTime FromBinary(int64_t binary);
+
     // "2025-03-10 14:30:00".
     std::string ToString() const;
     // Replaces runs of y, M, d, H, h, m, s, f and t: "yyyy/MM/dd HH:mm:ss.fff", "ddd, d MMM". Names are English.

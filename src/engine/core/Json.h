@@ -97,8 +97,6 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    friend class JsonBuilder;
-
     Json(Kind kind, int64_t integer);
 
     Kind m_Kind = Kind::Null;

@@ -6,7 +6,7 @@
 class MainQueue
 {
 public:
-    // May be called from any thread.
+    // Once frames run, this may be called from any thread.
     static void Post(Action action);
     // Waits for the Clock's real time. Equal deadlines run in the order posted.
     static void PostAfter(double seconds, Action action);

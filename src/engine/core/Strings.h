@@ -61,8 +61,14 @@ std::string EncodeUtf8(std::u32string_view codePoints);
 std::string EncodeUtf8(char32_t codePoint);
 // In code points.
 int Utf8Length(std::string_view text);
+// In 16-bit units: a code point beyond U+FFFF counts twice.
+int Utf16Length(std::string_view text);
 // The first `length` code points.
 std::string Utf8Cut(std::string_view text, int length);
+
+// Of any script.
+bool IsLetter(char32_t codePoint);
+bool IsDigit(char32_t codePoint);
 
 // Escapes all but letters, digits and "-._~"; a space becomes "%20".
 std::string PercentEncode(std::string_view text);

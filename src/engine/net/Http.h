@@ -28,6 +28,7 @@ struct HttpRequest
     HttpMethod m_Method = HttpMethod::Get;
     std::vector<HttpHeader> m_Headers;
     std::string m_Body;
+    // None if 0 or less.
     float m_TimeoutSeconds = DefaultTimeoutSeconds;
 };
 
@@ -48,6 +49,7 @@ struct HttpResponse
 
 // Web requests that never hold up a frame. Each is answered once, from a later Poll(), unless it is aborted or its
 // callback's owner dies. Only http and https are spoken.
+// On a virtual clock nothing leaves the machine: any host but the loopback one fails as if offline.
 class Http
 {
 public:

@@ -43,10 +43,13 @@ protected:
 private:
     friend class Node;
     friend class NodeBuilder;
+    friend class SceneObject;
     friend class World;
 
     // Runs the hooks that bring the component in line with its own switch and its node's.
     void Refresh();
+    // Runs the last hooks.
+    void Dispose();
 
     ComponentFactory m_Factory = nullptr;
     bool m_IsEnabled = true;

@@ -14,6 +14,9 @@ T* Instantiate(std::string_view path, const SceneObject* parent)
     return node ? node->GetComponent<T>() : nullptr;
 }
 
+// The same for a layout given as text.
+Node* InstantiateText(std::string_view xml, const SceneObject* parent);
+
 bool LayoutExists(std::string_view path);
 
 SceneObject& CloneObject(const SceneObject& source, const SceneObject* parent);

@@ -46,7 +46,7 @@ public:
     void SetActive(bool isActive);
 
     Node* Parent() const;
-    // Becomes the last child of `parent`, or of the root when that is null. Nothing happens if it is the parent
+    // Becomes the last child of `parent`, or of the scene when that is null. Nothing happens if it is the parent
     // already. KeepWorld::No keeps the anchors, anchored position, rotation and scale as they are.
     void SetParent(const SceneObject* parent, KeepWorld keep = KeepWorld::No);
     // Invalid once a child is added, moved or removed.

@@ -69,6 +69,7 @@ public:
 
 private:
     friend class Component;
+    friend class Node;
     friend class SceneObject;
 
     void AddLive(Component& component);
@@ -76,7 +77,8 @@ private:
     void CompactLive();
     template <class Visit>
     void ForEachLive(Visit visit);
-    void SetScene(Node& scene, std::string_view name);
+    static void DestroyNow(Component& component);
+    void StartEmptyScene(std::string_view name);
 
     // In the order they became live, with gaps where one has left.
     std::vector<Component*> m_Live;

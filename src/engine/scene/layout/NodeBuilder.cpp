@@ -1,0 +1,224 @@
+#include "engine/scene/layout/NodeBuilder.h"
+
+#include "engine/scene/layout/NodeAttributes.h"
+
+namespace
+{
+using NodeFilter = std::function<bool(const Node&)>;
+
+// The nodes of a name below `top`, in the order of the tree, leaving out those inside a match.
+void CollectNamed(const Node& top, std::string_view name, const NodeFilter& isClosed, std::vector<Node*>& found)
+{
+    for (Node* child : top.Children())
+    {
+        if (child->Name() == name)
+            found.push_back(child);
+        else if (!isClosed || !isClosed(*child))
+            CollectNamed(*child, name, isClosed, found);
+    }
+}
+
+int DepthOf(const Node* node)
+{
+    return node ? DepthOf(node->Parent()) + 1 : 0;
+}
+
+// What a name in an attribute stands for: looked for below the node, then further and further out.
+std::vector<Node*> FindOutwards(Node& node, std::string_view path)
+{
+    if (path == ".")
+        return {&node};
+    if (path == "..")
+        return {node.Parent()};
+
+    const size_t slash = path.rfind('/');
+    const std::string_view lastName = path.substr(slash + 1);
+    std::vector<Node*> found;
+    for (Node* scope = &node; scope && found.empty(); scope = scope->Parent())
+        if (const Node* holder = slash == std::string_view::npos ? scope : scope->Find(path.substr(0, slash)))
+            CollectNamed(*holder, lastName, nullptr, found);
+    return found;
+}
+
+std::vector<std::string_view> ClassesOf(const Blueprint& element)
+{
+    std::vector<std::string_view> classes;
+    if (element.m_Tag != "Node" && element.m_Tag != "Scene" && element.m_Tag != "Dialog")
+        classes.push_back(element.m_Tag);
+    if (const std::string* more = element.Find("class"))
+        for (std::string_view name : SplitFieldList(*more))
+            if (std::ranges::find(classes, name) == classes.end())
+                classes.push_back(name);
+    return classes;
+}
+
+// An attribute sets a field under its plain name, or as "Class.field".
+bool IsFor(std::string_view attribute, std::string_view className, std::string_view field)
+{
+    const size_t dot = attribute.find('.');
+    if (dot == std::string_view::npos)
+        return attribute == field && !IsNodeAttribute(attribute);
+    return attribute.substr(0, dot) == className && attribute.substr(dot + 1) == field;
+}
+} // namespace
+
+Node& NodeBuilder::Build(const Blueprint& blueprint, Node& parent)
+{
+    // An inactive stand-in holds the tree while it grows, so that nothing in it comes to life early.
+    Node nursery("");
+    nursery.m_Look.m_Sorting = parent.EffectiveSorting();
+
+    NodeBuilder builder;
+    Node& root = builder.BuildNode(blueprint, nursery);
+    root.LinkTo(&parent);
+    for (const Link& link : builder.m_Links)
+        builder.Connect(link);
+    root.RefreshActivity();
+    return root;
+}
+
+SceneObject& NodeBuilder::Copy(const SceneObject& source, Node& parent)
+{
+    NodeBuilder builder;
+    Node& root = builder.CopyNode(source.GetNode());
+    for (const auto& [original, copy] : builder.m_CopiedComponents)
+        builder.CopyFields(*original, *copy);
+    root.LinkTo(&parent);
+    root.RefreshActivity();
+    return *builder.m_Copies.at(&source);
+}
+
+std::vector<Fields::Field> NodeBuilder::FieldsOf(Component& component)
+{
+    Fields fields;
+    component.Bind(fields);
+    return fields.All();
+}
+
+Node& NodeBuilder::BuildNode(const Blueprint& element, Node& parent)
+{
+    const std::string* name = element.Find("name");
+    Node& node = parent.AddChild(name ? *name : "");
+    AddComponents(element, node);
+    ApplyNodeAttributes(element, node);
+    for (const Blueprint& child : element.m_Children)
+        BuildNode(child, node);
+    return node;
+}
+
+void NodeBuilder::AddComponents(const Blueprint& element, Node& node)
+{
+    std::vector<const Blueprint::Attribute*> unused;
+    for (const Blueprint::Attribute& attribute : element.m_Attributes)
+        if (!IsNodeAttribute(attribute.m_Name))
+            unused.push_back(&attribute);
+
+    for (std::string_view className : ClassesOf(element))
+    {
+        const ComponentRegistry::Factory factory = ComponentRegistry::Find(className);
+        if (!factory)
+            return element.Complain("there is no component \"" + std::string(className) + "\"");
+
+        for (const Fields::Field& field : FieldsOf(node.Link(factory(), factory)))
+        {
+            const std::string* text = nullptr;
+            for (const Blueprint::Attribute& attribute : element.m_Attributes)
+            {
+                if (!IsFor(attribute.m_Name, className, field.m_Name))
+                    continue;
+                text = &attribute.m_Value;
+                std::erase(unused, &attribute);
+            }
+
+            if (field.m_Type->m_Add)
+            {
+                m_Links.push_back({field, &node, &element, text});
+                m_LinkNames.emplace(&node, field.m_Name);
+            }
+            else if (text && !field.m_Type->m_Parse(field.m_Member, *text))
+                element.Complain("cannot read " + std::string(field.m_Name) + "=\"" + *text + "\"");
+        }
+    }
+
+    for (const Blueprint::Attribute* attribute : unused)
+        element.Complain("nothing takes the attribute \"" + attribute->m_Name + "\"");
+}
+
+void NodeBuilder::Connect(const Link& link) const
+{
+    const Fields::Field& field = link.m_Field;
+    const auto connect = [&](std::vector<Node*> nodes, std::string_view name, bool isOptional) {
+        const auto complain = [&](std::string_view fault) {
+            link.m_Element->Complain(std::string(field.m_Name) + ": the node \"" + std::string(name) + "\" " +
+                                     std::string(fault));
+        };
+        if (nodes.empty() && !isOptional)
+            complain("is missing");
+        if (nodes.size() > 1 && !field.m_Type->m_IsList)
+            nodes = {*std::ranges::min_element(nodes, {}, DepthOf)};
+        for (Node* node : nodes)
+            if (!field.m_Type->m_Add(field.m_Member, node))
+                complain("lacks the component");
+    };
+
+    if (!link.m_Targets)
+        return connect(FindByOwnName(link), field.m_Name, field.m_IsOptional);
+    for (std::string_view path : SplitFieldList(*link.m_Targets))
+        connect(FindOutwards(*link.m_Node, path), path, false);
+}
+
+std::vector<Node*> NodeBuilder::FindByOwnName(const Link& link) const
+{
+    const std::string_view name = link.m_Field.m_Name;
+    // A node further down that binds the same name keeps what is inside it to itself.
+    std::vector<Node*> found;
+    CollectNamed(
+        *link.m_Node, name, [&](const Node& node) { return HasLink(node, name); }, found);
+    if (found.empty() && link.m_Node->Name() == name)
+        found.push_back(link.m_Node);
+    return found;
+}
+
+bool NodeBuilder::HasLink(const Node& node, std::string_view name) const
+{
+    const auto [first, last] = m_LinkNames.equal_range(&node);
+    return std::any_of(first, last, [name](const auto& entry) { return entry.second == name; });
+}
+
+Node& NodeBuilder::CopyNode(const Node& source)
+{
+    Node* copy = new Node(source.m_Name);
+    copy->m_Look = source.m_Look;
+    m_Copies[&source] = copy;
+
+    for (const auto& component : source.m_Components)
+    {
+        Component& componentCopy = copy->Link(component->m_Factory(), component->m_Factory);
+        m_Copies[component.get()] = &componentCopy;
+        m_CopiedComponents.emplace_back(component.get(), &componentCopy);
+    }
+    for (const Node* child : source.m_Children)
+        if (!child->m_IsDestroying)
+            CopyNode(*child).LinkTo(copy);
+    return *copy;
+}
+
+void NodeBuilder::CopyFields(Component& source, Component& copy) const
+{
+    const std::vector<Fields::Field> from = FieldsOf(source);
+    const std::vector<Fields::Field> to = FieldsOf(copy);
+    for (size_t i = 0; i < from.size(); ++i)
+    {
+        const Fields::Type& type = *from[i].m_Type;
+        if (type.m_Copy)
+        {
+            type.m_Copy(to[i].m_Member, from[i].m_Member);
+            continue;
+        }
+        for (SceneObject* target : type.m_Targets(from[i].m_Member))
+        {
+            const auto inside = m_Copies.find(target);
+            type.m_Add(to[i].m_Member, inside != m_Copies.end() ? inside->second : target);
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/layout/Blueprint.h"
+
+#include <unordered_map>
+
+// Makes one tree of nodes, from a blueprint or as a copy. No hook runs until all of it stands and is linked up.
+class NodeBuilder
+{
+public:
+    static Node& Build(const Blueprint& blueprint, Node& parent);
+    static SceneObject& Copy(const SceneObject& source, Node& parent);
+
+private:
+    // A bound Ref, to be set once every node exists.
+    struct Link
+    {
+        Fields::Field m_Field;
+        Node* m_Node;
+        const Blueprint* m_Element;
+        // The attribute that says which nodes are meant, if there is one.
+        const std::string* m_Targets;
+    };
+
+    static std::vector<Fields::Field> FieldsOf(Component& component);
+
+    Node& BuildNode(const Blueprint& element, Node& parent);
+    void AddComponents(const Blueprint& element, Node& node);
+    void Connect(const Link& link) const;
+    std::vector<Node*> FindByOwnName(const Link& link) const;
+    bool HasLink(const Node& node, std::string_view name) const;
+
+    Node& CopyNode(const Node& source);
+    void CopyFields(Component& source, Component& copy) const;
+
+    std::vector<Link> m_Links;
+    std::unordered_multimap<const Node*, std::string_view> m_LinkNames;
+    std::unordered_map<const SceneObject*, SceneObject*> m_Copies;
+    std::vector<std::pair<Component*, Component*>> m_CopiedComponents;
+};

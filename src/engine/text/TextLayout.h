@@ -7,14 +7,22 @@
 #include <string>
 #include <vector>
 
+// Fractions of the box, y up: {0, 1} is the top left.
+struct TextAlignment
+{
+    float x = 0.5f;
+    float y = 0.5f;
+
+    bool operator==(const TextAlignment&) const = default;
+};
+
 // How a text is set into its box.
 struct TextStyle
 {
     float m_FontSize = 40;
     // The text shrinks down to this size in order to fit.
     float m_MinSize = 30;
-    // Fractions of the box, y up: {0, 1} is the top left.
-    Vec2 m_Alignment{0.5f, 0.5f};
+    TextAlignment m_Alignment;
     float m_LineSpacing = 1;
     bool m_Wraps = true;
 

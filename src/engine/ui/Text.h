@@ -5,6 +5,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+class ShapedText;
+
 // A label. It wraps, and shrinks to fit its box; along an axis that was given no size it is as large as its text.
 // It knows the tags <color=#ffe27a>, <size=60>, <size=120%> and <u>.
 // Arabic that has been shaped already is in visual order and is shown as it is; all other text is in reading order.
@@ -41,18 +43,17 @@ public:
 
     float FontSize() const { return m_Style.m_FontSize; }
     void SetFontSize(float size);
-    void SetMinSize(float size);
-    // Fractions of the box, y up: {0, 0.5f} is left.
-    void SetAlignment(Vec2 alignment);
+    void SetMinSize(float size) { m_Style.m_MinSize = size; }
+    void SetAlignment(TextAlignment alignment) { m_Style.m_Alignment = alignment; }
     void SetWrap(bool wraps);
     void SetLineSpacing(float factor);
 
     const TextEffects& Effects() const { return m_Effects; }
     void SetOutline(float width, Color color);
-    void SetOutlineColor(Color color);
+    void SetOutlineColor(Color color) { m_Effects.m_OutlineColor = color; }
     void SetShadow(Vec2 offset, Color color);
-    void SetGradient(std::optional<TextGradient> gradient);
-    void SetUnderline(bool isUnderlined);
+    void SetGradient(std::optional<TextGradient> gradient) { m_Effects.m_Gradient = gradient; }
+    void SetUnderline(bool isUnderlined) { m_Effects.m_IsUnderlined = isUnderlined; }
 
     // At the full font size: the width without wrapping, and the height when wrapped to the present width.
     Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }
@@ -69,6 +70,7 @@ public:
 protected:
     void Bind(Fields& fields) override;
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     struct Cache;
@@ -100,7 +102,8 @@ private:
 
     void Show(std::string_view text);
     void Relocalise();
-    const class ShapedText& Shaped() const;
+    void Reshape();
+    const ShapedText& Shaped() const;
     const TextLayout& LayoutIn(const Rect& box) const;
     bool IsSizedByText(float Vec2::*axis) const;
     void FitNodeToText();
@@ -115,3 +118,7 @@ private:
 };
 
 bool ParseField(std::string_view text, Text::Content& content);
+// "center", "left", "top-left" and so on.
+bool ParseField(std::string_view text, TextAlignment& alignment);
+// The top colour, then the bottom one.
+bool ParseField(std::string_view text, TextGradient& gradient);

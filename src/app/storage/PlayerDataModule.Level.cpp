@@ -8,6 +8,7 @@
 #include "engine/core/Saturate.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 #include "home/rules/RewardPropController.h"
+#include "puzzle/levels/LevelKinds.h"
 
 namespace
 {
@@ -159,7 +160,7 @@ void PlayerDataModule::DeleteCollectData(std::string_view modeSuffrix)
 void PlayerDataModule::DeleteCollectData(std::string_view modeSuffrix, int stageId)
 {
     PlayerPrefsUtil::SetInt(Format(GameDefine::GameFailureNum, stageId, modeSuffrix), 0);
-    for (const char* planet : {"planet1"})
+    for (const PlanetKind planet : EnumValues<PlanetKind>())
     {
         for (int body = 0; body < MaxPlanetBodies; ++body)
             PlayerPrefsUtil::DeleteKey(Format(GameDefine::ArcadePlanetCribCount, stageId, planet, body, modeSuffrix));

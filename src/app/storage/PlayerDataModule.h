@@ -110,6 +110,20 @@ public:
     int Limit(LimitPropType kind) const;
     int LimitTime(LimitPropType kind) const;
     int LimitUseNum(LimitPropType kind) const;
+    int BombLimit() const { return Limit(LimitPropType::BombLimit); }
+    int BombLimitTime() const { return LimitTime(LimitPropType::BombLimit); }
+    int BombLimitUseNum() const { return LimitUseNum(LimitPropType::BombLimit); }
+    int HammerLimit() const { return Limit(LimitPropType::HammerLimit); }
+    int HammerLimitTime() const { return LimitTime(LimitPropType::HammerLimit); }
+    int HammerLimitUseNum() const { return LimitUseNum(LimitPropType::HammerLimit); }
+    int UndoLimit() const { return Limit(LimitPropType::UndoLimit); }
+    int UndoLimitTime() const { return LimitTime(LimitPropType::UndoLimit); }
+    int UndoLimitUseNum() const { return LimitUseNum(LimitPropType::UndoLimit); }
+    int RocketLimit() const { return Limit(LimitPropType::RocketLimit); }
+    int RocketLimitTime() const { return LimitTime(LimitPropType::RocketLimit); }
+    int RocketLimitUseNum() const { return LimitUseNum(LimitPropType::RocketLimit); }
+    int DoubleRewardBuffLimit() const { return Limit(LimitPropType::DoubleLimit); }
+    int DoubleRewardBuffLimitTime() const { return LimitTime(LimitPropType::DoubleLimit); }
 
     // Time that is left over is carried into the new period.
     void AddLimit(LimitPropType kind, int addSec);

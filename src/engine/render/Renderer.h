@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class DrawList;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -40,6 +41,10 @@ public:
     SDL_Renderer* Native() const { return m_Native; }
 
 private:
+    void Submit(const DrawList& list);
+
     SDL_Renderer* m_Native = nullptr;
+    // Two triangles for each quad of the largest batch so far.
+    std::vector<int> m_Indices;
     DrawStats m_Stats;
 };

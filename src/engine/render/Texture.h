@@ -21,11 +21,11 @@ public:
 
     Vec2Int Size() const { return m_Size; }
     void Upload(Vec2Int position, Vec2Int size, std::span<const uint8_t> pixels);
-    SDL_Texture* Native() const { return m_Native; }
+    // Null once its renderer is gone.
+    SDL_Texture* Native() const { return m_RendererLife.IsAlive() ? m_Native : nullptr; }
 
 private:
     Vec2Int m_Size;
     SDL_Texture* m_Native = nullptr;
-    // A renderer that goes first takes the native texture with it.
     LifeToken m_RendererLife;
 };

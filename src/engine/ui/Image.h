@@ -46,10 +46,13 @@ private:
     bool IsSliced() const;
     Rect FitAspect(const Rect& area) const;
     Rect SnapWhileStill(const Rect& rect, const Affine& toCanvas);
-    Rect FilledPart(const Rect& rect, float minLength) const;
+    float BorderScale(const Rect& rect) const;
+    Rect FilledPart(const Rect& rect, Vec2 minSize) const;
     void AddPicture(const Rect& rect, std::vector<Quad>& quads) const;
-    void AddLinearFill(const Rect& rect, std::vector<Quad>& whole, std::vector<Quad>& quads) const;
-    void AddRadialFill(const Rect& rect, std::vector<Quad>& whole, std::vector<Quad>& quads) const;
+    void AddSlices(const Rect& rect, std::vector<Quad>& quads) const;
+    void AddTiles(const Rect& rect, std::vector<Quad>& quads) const;
+    void AddLinearFill(const Rect& rect, std::vector<Quad>& whole, std::vector<Quad>& filled) const;
+    void AddRadialFill(const Rect& rect, std::vector<Quad>& whole, std::vector<Quad>& filled) const;
 
     Sprite m_Sprite;
     bool m_KeepsAspect = false;

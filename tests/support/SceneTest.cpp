@@ -12,6 +12,7 @@ SceneTest::SceneTest()
     Globals::Reset();
     Clock::UseVirtual(*DateTime::Parse("2025-03-10T14:30:00"));
     Resources::AddFolder("test-resources");
+    Resources::AddFolder("test-baked");
 }
 
 SceneTest::~SceneTest()

@@ -8,9 +8,7 @@ namespace
 constexpr int AlphaChannel = 3;
 }
 
-Bitmap::Bitmap(Vec2Int size) : m_Size(size), m_Pixels(static_cast<size_t>(size.x) * size.y)
-{
-}
+Bitmap::Bitmap(Vec2Int size) : m_Size(size), m_Pixels(static_cast<size_t>(size.x) * size.y) {}
 
 Bitmap Bitmap::ReadPng(const std::string& path)
 {

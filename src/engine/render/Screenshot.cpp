@@ -77,11 +77,10 @@ bool Screenshot::Save(const std::string& path)
 
 bool Screenshot::Write(const std::string& path) const
 {
-    const Handle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(m_Pixels.data()),
-                                                                         m_Size.x, m_Size.y, 8 * BytesPerPixel,
-                                                                         m_Size.x * BytesPerPixel,
-                                                                         SDL_PIXELFORMAT_RGBA32),
-                                      &SDL_FreeSurface);
+    const Handle<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(m_Pixels.data()), m_Size.x, m_Size.y, 8 * BytesPerPixel,
+                                           m_Size.x * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

@@ -47,6 +47,8 @@ private:
     int Count() const { return static_cast<int>(m_CellInfos.size()); }
 
     void UpdateCheck();
+    void RecycleOutOfRange();
+    void ShowCell(int index);
     void FuncCallback(int index);
     Node& GetPoolsObj();
     void SetPoolsObj(CellInfo& cell);

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class SceneObject;
+
 // One coordinate of a Vec2, for code that serves both: `size.*axis`.
 using Axis = float Vec2::*;
 
@@ -20,3 +22,6 @@ struct Axes
 
 // In a layout: "none", "x", "y" or "both".
 bool ParseField(std::string_view text, Axes& axes);
+
+// Sets a node's extent along one axis, measured from an anchor, and leaves the other axis as it is.
+void SetSpan(SceneObject& node, Axis axis, float anchor, float start, float length);

@@ -7,7 +7,6 @@ class LayoutController : public Component
 {
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     friend class Layout;

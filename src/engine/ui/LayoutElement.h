@@ -7,11 +7,12 @@ class LayoutElement : public Component
 {
 public:
     // An ignored node is neither placed nor counted.
-    bool IsIgnored() const { return m_IsIgnored; }
+    bool IsIgnored() const { return m_IsIgnored && IsEnabled(); }
     void SetIgnored(bool isIgnored) { m_IsIgnored = isIgnored; }
     // A negative side is left open.
-    Vec2 PreferredSize() const { return m_PreferredSize; }
     void SetPreferredSize(Vec2 size) { m_PreferredSize = size; }
+    // `size`, with the sides that this element states put in.
+    Vec2 Overrule(Vec2 size) const;
 
 protected:
     void Bind(Fields& fields) override;

@@ -39,7 +39,6 @@ protected:
     };
 
     void Bind(Fields& fields) override;
-    void OnEnable() override;
 
     virtual Vec2 SizeOf(const Node& child) const = 0;
     virtual Vec2 Measure(std::span<const Item> items) const = 0;
@@ -51,6 +50,8 @@ protected:
     // Where something of that length starts in the room: from the left, or down from the top.
     float AlignedStart(Axis axis, float length) const;
     void Place(Node& child, Axis axis, float start, float length) const;
+    // The size that a child has, unless its LayoutElement says otherwise.
+    static Vec2 OwnSize(const Node& child);
 
 private:
     bool IsStale() override;

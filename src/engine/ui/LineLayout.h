@@ -24,7 +24,7 @@ private:
     bool m_IsReversed = false;
     // On these the children get the size they ask for.
     Axes m_Control;
-    // On these they also share the room that is left.
+    // On these they share the room that is left: all of it, equally, unless their size is controlled too.
     Axes m_Expand;
 };
 

@@ -35,6 +35,13 @@ void RunFrame(float seconds)
     Store::Commit();
 }
 
+void Suspend(std::string_view source)
+{
+    World::Instance().SetFocus(source, false);
+    World::Instance().SetPaused(source, true);
+    RunFrame(0);
+}
+
 void ShutDown()
 {
     World::Instance().Clear();

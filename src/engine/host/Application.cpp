@@ -1,0 +1,8 @@
+#include "engine/host/Application.h"
+
+#include "engine/core/Global.h"
+
+Application& Application::Instance()
+{
+    return Global<Application>();
+}

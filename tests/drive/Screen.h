@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Node;
+class Text;
+
+// What a player could see and tap at this moment.
+namespace Screen
+{
+// The active nodes whose name is the last step of `path`, and which lie under its other steps, in that order.
+std::vector<Node*> NodesNamed(std::string_view path);
+// A screen point at which a tap reaches the node; nothing if it is covered or out of sight.
+std::optional<Vec2> TapPoint(const Node& node);
+// Whether a tap on it would reach a button or the like that answers.
+bool IsTappable(const Node& node);
+
+// Every node that would answer a tap, board cells included.
+std::vector<Node*> TapTargets();
+// Those of them that are buttons.
+std::vector<Node*> Buttons();
+// The labels that are not empty, hidden, faded out or off screen.
+std::vector<Text*> Texts();
+// The paths of the open dialogs, the latest first.
+std::vector<std::string> Dialogs();
+
+// All of that as one line of JSON.
+std::string State();
+} // namespace Screen

@@ -86,6 +86,7 @@ void Store::Open(const std::string& dataFolder)
         store.m_UntoldProblems.push_back(StoreProblem::Damaged);
     if (store.m_MustSaveAll)
         return;
+    std::erase_if(store.m_Values, [&store](const auto& each) { return !store.m_Changed.contains(each.first); });
     for (const std::string& key : store.m_Changed)
         contents.m_Values.erase(key);
     store.m_Values.merge(contents.m_Values);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace
 {
@@ -163,6 +164,8 @@ StoreFile::FolderLock::~FolderLock()
 StoreFile::StoreFile(const std::string& folder)
     : m_Lock(folder), m_Path(Paths::Join(folder, "prefs.db")), m_Writer(nullptr, sqlite3_close)
 {
+    // Reaching a limit on file sizes is a failed save like any other, and must not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 StoreFile::Contents StoreFile::Load()

@@ -1,10 +1,13 @@
 #include "engine/core/Device.h"
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -98,6 +101,18 @@ int Device::MemoryMegabytes()
 int Device::ProcessorCount()
 {
     return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+bool Device::HasNetwork()
+{
+    ifaddrs* interfaces = nullptr;
+    if (Clock::IsVirtual() || getifaddrs(&interfaces) != 0)
+        return false;
+    bool isUp = false;
+    for (const ifaddrs* each = interfaces; each && !isUp; each = each->ifa_next)
+        isUp = (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    freeifaddrs(interfaces);
+    return isUp;
 }
 
 std::string Device::UniqueId()

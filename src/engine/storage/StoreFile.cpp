@@ -141,6 +141,18 @@ StoredValues ReadValues(const std::string& path)
     }
     return values;
 }
+
+Connection ConnectToWrite(const std::string& path)
+{
+    Connection connection = Connect(path, "mode=rwc");
+    // Going on would leave a read-only journal, which would block saving even after the file's rights are mended.
+    if (sqlite3_db_readonly(connection.get(), "main"))
+        throw SqlFailure{SQLITE_READONLY, "the file is read-only"};
+    // A commit then waits for no disk, yet neither a kill nor a power cut can leave half of one.
+    Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(connection.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    return connection;
+}
 } // namespace
 
 // The folder itself is locked: that needs no right to write, and the lock ends with the process.
@@ -203,12 +215,7 @@ bool StoreFile::Transact(Writes writes)
     try
     {
         if (!m_Writer)
-        {
-            m_Writer = Connect(m_Path, "mode=rwc");
-            // A commit then waits for no disk, yet neither a kill nor a power cut can leave half of one.
-            Execute(m_Writer.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-        }
+            m_Writer = ConnectToWrite(m_Path);
         Execute(m_Writer.get(), "BEGIN IMMEDIATE");
         writes(m_Writer.get());
         Execute(m_Writer.get(), "COMMIT");

@@ -36,15 +36,16 @@ TEST_F(Dates, AreReadFromTheirTextForms)
 {
     Clock::SetZone("Europe/Berlin");
     const DateTime expected(2025, 3, 10, 14, 30);
-    for (const char* text : {"2025-03-10T14:30:00", " 2025/3/10 14:30 ", "2025-03-10T13:30:00.000000001Z",
-                             "2025-03-10T08:00:00-05:30"})
+    for (const char* text :
+         {"2025-03-10T14:30:00", " 2025/3/10 14:30 ", "2025-03-10T13:30:00.000000001Z", "2025-03-10T08:00:00-05:30"})
         EXPECT_EQ(DateTime::Parse(text), expected) << text;
     EXPECT_EQ(DateTime::Parse("2025-03-10T14:30:00.25"), expected.AddSeconds(0.25));
     for (const char* text : {"", "2025-02-29", "0000-01-01", "2025-03-10T24:00", "2025-03-10T", "2025-03-10 14:30 x"})
         EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
 
     EXPECT_EQ(expected.ToHttpDate(), "Mon, 10 Mar 2025 14:30:00 GMT");
-    for (const char* text : {"Mon, 10 Mar 2025 14:30:00 GMT", "Monday, 10-Mar-25 14:30:00 GMT", "Mon Mar 10 14:30:00 2025"})
+    for (const char* text :
+         {"Mon, 10 Mar 2025 14:30:00 GMT", "Monday, 10-Mar-25 14:30:00 GMT", "Mon Mar 10 14:30:00 2025"})
         EXPECT_EQ(DateTime::ParseHttpDate(text), expected) << text;
     for (const char* text : {"soon", "Mon, 10 Xyz 2025 14:30:00 GMT", "Mon, 10 Mar 2025 14:30:00 CET"})
         EXPECT_EQ(DateTime::ParseHttpDate(text), std::nullopt) << text;

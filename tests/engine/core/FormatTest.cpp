@@ -22,7 +22,12 @@ TEST(NamedEnum, KnowsItsNamesAndValues)
 
 TEST(Format, WritesEachKindInEachStyle)
 {
-    const struct { const char* format; FormatArg value; const char* text; } cases[] = {
+    const struct
+    {
+        const char* format;
+        FormatArg value;
+        const char* text;
+    } cases[] = {
         {"{0:D2}:{0:d3}", 7, "07:007"},
         {"{0:D2}", -7, "-07"},
         {"{0:D2}", INT64_MIN, "-9223372036854775808"},

@@ -61,9 +61,9 @@ TEST(JsonRecord, ToleratesNullsUnknownMembersAndLooseScalars)
 
 TEST(JsonRecord, RefusesWhatIsMisshapen)
 {
-    for (const char* text : {"", "null", "[]", "{", "{} x", R"({"jars":{}})", R"({"jars":[{"count":2147483648}]})",
-                             R"({"ticks":1.5})", R"({"spare":{"kind":"Cake"}})", R"({"rows":{"a":[]}})",
-                             R"({"stocked":"never"})", R"({"label":[]})"})
+    for (const char* text :
+         {"", "null", "[]", "{", "{} x", R"({"jars":{}})", R"({"jars":[{"count":2147483648}]})", R"({"ticks":1.5})",
+          R"({"spare":{"kind":"Cake"}})", R"({"rows":{"a":[]}})", R"({"stocked":"never"})", R"({"label":[]})"})
         EXPECT_FALSE(FromJson<Shelf>(text)) << text;
 }
 

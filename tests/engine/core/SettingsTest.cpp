@@ -45,7 +45,12 @@ TEST_F(SettingsTest, OptionsOverrideTheDataFolderWhichOverridesTheDefaults)
 
 TEST_F(SettingsTest, AMistakeIsNamedWithItsPlace)
 {
-    const struct { const char* file; const char* option; const char* message; } cases[] = {
+    const struct
+    {
+        const char* file;
+        const char* option;
+        const char* message;
+    } cases[] = {
         {"{\n,}", "count=1", "settings.json: parse error at line 2"},
         {"[]", "count=1", "settings.json: it must hold one object"},
         {R"({"cuont":1})", "count=1", "settings.json: there is no setting \"cuont\""},

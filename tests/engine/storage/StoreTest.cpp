@@ -183,11 +183,8 @@ TEST_F(StoreTest, AReadOnlyStoreIsPlayedFromAndSavedOnceItCanBe)
         EXPECT_EQ(Store::TakeProblem(), StoreProblem::WriteFailed) << path;
 
         chmod(path.c_str(), 0700);
-        for (int retry = 0; retry < 2; ++retry)
-        {
-            Clock::Skip(10);
-            Store::Commit();
-        }
+        Clock::Skip(10);
+        Store::Commit();
         Restart();
         EXPECT_EQ(Store::GetInt("coins"), 2) << path;
     }

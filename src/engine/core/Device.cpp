@@ -9,6 +9,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -63,6 +65,13 @@ std::string Device::Locale()
 std::string Device::Language()
 {
     return Strings::Split(Locale(), '-').front();
+}
+
+std::string Device::LanguageName()
+{
+    icu::UnicodeString name;
+    std::string utf8;
+    return icu::Locale(Language().c_str()).getDisplayLanguage(icu::Locale::getEnglish(), name).toUTF8String(utf8);
 }
 
 std::string Device::Country()

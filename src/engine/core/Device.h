@@ -10,6 +10,8 @@ public:
     static std::string Locale();
     // "pt".
     static std::string Language();
+    // "Portuguese".
+    static std::string LanguageName();
     // "BR"; empty if unknown.
     static std::string Country();
     // Takes "pt-BR" or "pt_BR.UTF-8", in place of the environment's.

@@ -63,4 +63,5 @@ TEST_F(DeviceTest, ReadsLanguageAndCountryFromALocaleName)
         EXPECT_EQ(Device::Language(), language);
         EXPECT_EQ(Device::Country(), country);
     }
+    EXPECT_EQ(Device::LanguageName(), "English");
 }

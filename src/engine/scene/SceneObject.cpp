@@ -106,7 +106,7 @@ void SceneObject::SetParent(const SceneObject* parent, KeepWorld keep)
         m_Node->LinkTo(&newParent);
         SetSize(size);
         SetWorldPosition(position);
-        SetRotation(Rotation() + from.yAxis.Angle() - to.yAxis.Angle());
+        SetRotation(Rotation() + std::remainder(from.yAxis.Angle() - to.yAxis.Angle(), 360.0f));
         SetScale(Scale() *
                  Vec2{RatioOrOne(ScaleOf(from).x, ScaleOf(to).x), RatioOrOne(ScaleOf(from).y, ScaleOf(to).y)});
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/StartError.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/OffscreenWindow.h"
 #include "engine/scene/World.h"
 
 #include <SDL.h>
@@ -14,41 +14,11 @@ constexpr int BytesPerPixel = 4;
 
 template <class T>
 using Handle = std::unique_ptr<T, void (*)(T*)>;
-
-template <class T>
-T* Checked(T* made)
-{
-    if (!made)
-        throw StartError(std::string("Cannot draw out of sight: ") + SDL_GetError());
-    return made;
-}
-
-// SDL's video, on the driver that needs no display.
-struct OffscreenVideo
-{
-    OffscreenVideo()
-    {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-    ~OffscreenVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
-// Screenshots are drawn into textures, so the window's size does not matter.
-struct Offscreen
-{
-    OffscreenVideo m_Video;
-    Handle<SDL_Window> m_Window{Checked(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)),
-                                &SDL_DestroyWindow};
-    Renderer m_Renderer{m_Window.get()};
-};
 } // namespace
 
 Renderer& Screenshot::AnyRenderer()
 {
-    return Renderer::Current() ? *Renderer::Current() : Global<Offscreen>().m_Renderer;
+    return Renderer::Current() ? *Renderer::Current() : Global<OffscreenWindow>().GetRenderer();
 }
 
 Screenshot Screenshot::Take()
@@ -57,8 +27,10 @@ Screenshot Screenshot::Take()
     SDL_Renderer* native = renderer.Native();
     const Vec2Int size = World::Instance().ScreenSize();
     const Handle<SDL_Texture> target(
-        Checked(SDL_CreateTexture(native, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y)),
+        SDL_CreateTexture(native, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
         &SDL_DestroyTexture);
+    if (!target)
+        throw StartError(std::string("Cannot take a screenshot: ") + SDL_GetError());
 
     Screenshot shot;
     shot.m_Size = size;

@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "services/LocalBrowser.h"
 
 void OpenDataFolder(const LaunchOptions& options)
 {
@@ -12,7 +13,10 @@ void OpenDataFolder(const LaunchOptions& options)
     Store::Open(options.m_DataFolder);
 }
 
-void ProvideServices() {}
+void ProvideServices()
+{
+    Provide<Browser>(std::make_unique<LocalBrowser>());
+}
 
 void StartGame(const LaunchOptions& options)
 {

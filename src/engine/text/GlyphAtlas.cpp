@@ -51,7 +51,9 @@ std::optional<Vec2Int> GlyphAtlas::Page::Reserve(Vec2Int size)
 
 const LifeToken& GlyphAtlas::Edition()
 {
-    if (std::exchange(m_LastFrame, Clock::FrameCount()) != Clock::FrameCount() && PageCount() > MaxPages)
+    const bool isNewFrame = std::exchange(m_LastFrame, Clock::FrameCount()) != Clock::FrameCount();
+    const bool hasLostRenderer = !m_Pages.empty() && !m_Pages.front()->m_Texture.Native();
+    if (isNewFrame && (PageCount() > MaxPages || hasLostRenderer))
     {
         m_Glyphs.clear();
         m_Discs.clear();

@@ -9,8 +9,8 @@ using namespace SpritePack;
 namespace
 {
 constexpr int PageSide = 1024;
-// A picture that would take this much of a page gets a texture of its own.
-constexpr int LargePixels = PageSide * PageSide / 4;
+// A taller picture would spoil a page for others, and gets a texture of its own.
+constexpr int MaxShelfHeight = PageSide / 3;
 constexpr int ShelfStep = 8;
 // Enough for a pressed button to bounce without a change of level, and too little to be seen as blur.
 constexpr float MaxEnlargement = 1.12f;
@@ -26,6 +26,11 @@ Vec2 ToVec2(Vec2Int v)
 size_t BytesOf(Vec2Int size)
 {
     return static_cast<size_t>(size.x) * size.y * BytesPerPixel;
+}
+
+std::unique_ptr<Texture> MakeTexture(Vec2Int size)
+{
+    return std::make_unique<Texture>(size, Texture::Start::Undefined);
 }
 
 // The smallest that need not be enlarged.
@@ -105,16 +110,16 @@ Atlas::Slot Atlas::Upload(const SpriteData& sprite, int level)
 
 Atlas::Spot Atlas::Allocate(Vec2Int size)
 {
-    if (std::max(size.x, size.y) > PageSide || size.x * size.y > LargePixels)
+    if (size.x > PageSide || size.y > MaxShelfHeight)
     {
-        m_Pages.push_back({.m_Texture = std::make_unique<Texture>(size), .m_FreeY = size.y});
+        m_Pages.push_back({.m_Texture = MakeTexture(size), .m_FreeY = size.y});
         return {m_Pages.back().m_Texture.get(), {0, 0}};
     }
 
     for (Page& page : m_Pages)
         if (const std::optional<Vec2Int> position = AllocateOn(page, size))
             return {page.m_Texture.get(), *position};
-    Page& page = m_Pages.emplace_back(Page{std::make_unique<Texture>(Vec2Int{PageSide, PageSide})});
+    Page& page = m_Pages.emplace_back(Page{MakeTexture({PageSide, PageSide})});
     return {page.m_Texture.get(), *AllocateOn(page, size)};
 }
 

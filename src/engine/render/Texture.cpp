@@ -8,9 +8,10 @@
 namespace
 {
 constexpr int BytesPerPixel = 4;
-}
+constexpr int RowsPerStrip = 32;
+} // namespace
 
-Texture::Texture(Vec2Int size) : m_Size(size)
+Texture::Texture(Vec2Int size, Start start) : m_Size(size)
 {
     const Renderer* renderer = Renderer::Current();
     if (renderer)
@@ -23,7 +24,12 @@ Texture::Texture(Vec2Int size) : m_Size(size)
     }
     m_RendererLife = renderer->Life();
     SDL_SetTextureScaleMode(m_Native, SDL_ScaleModeLinear);
-    Upload({0, 0}, size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * BytesPerPixel));
+    if (start == Start::Undefined)
+        return;
+
+    const std::vector<uint8_t> strip(static_cast<size_t>(size.x) * RowsPerStrip * BytesPerPixel);
+    for (int y = 0; y < size.y; y += RowsPerStrip)
+        Upload({0, y}, {size.x, std::min(RowsPerStrip, size.y - y)}, strip);
 }
 
 Texture::~Texture()

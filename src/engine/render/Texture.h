@@ -13,8 +13,14 @@ struct SDL_Texture;
 class Texture
 {
 public:
-    // Starts out clear.
-    explicit Texture(Vec2Int size);
+    enum class Start
+    {
+        Clear,
+        // For a user that uploads every pixel that it will draw.
+        Undefined,
+    };
+
+    explicit Texture(Vec2Int size, Start start = Start::Clear);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();

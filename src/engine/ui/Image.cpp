@@ -38,6 +38,32 @@ Vec2 BorderSize(Sprite sprite)
     return {slices.left + slices.right, slices.top + slices.bottom};
 }
 
+bool IsUpright(const Affine& transform)
+{
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+// Lets the sides of the quads that lie on the rectangle's edge fade out over `width`.
+void AddFringe(const Rect& rect, float width, std::vector<Quad>& quads)
+{
+    const auto outward = [&](Vec2 point) {
+        return Vec2((point.x >= rect.max.x) - (point.x <= rect.min.x),
+                    (point.y >= rect.max.y) - (point.y <= rect.min.y));
+    };
+    const auto faded = [&](const Vertex& vertex) {
+        return Vertex{vertex.m_Position + outward(vertex.m_Position) * width, vertex.m_Uv, vertex.m_Color.WithAlpha(0)};
+    };
+    for (size_t i = 0, count = quads.size(); i < count; ++i)
+        for (int side = 0; side < 4; ++side)
+        {
+            const Vertex from = quads[i][side];
+            const Vertex to = quads[i][(side + 1) % 4];
+            const Vec2 shared = outward(from.m_Position) * outward(to.m_Position);
+            if (shared.x > 0 || shared.y > 0)
+                quads.push_back({from, to, faded(to), faded(from)});
+        }
+}
+
 Vec2 Round(Vec2 point)
 {
     // The bias keeps two edges that meet on half a pixel from being rounded apart.
@@ -93,6 +119,9 @@ void Image::Draw(Painter& painter)
         AddRadialFill(rect, whole, filled);
     else
         AddLinearFill(rect, whole, filled);
+    // Without this, a turned picture that reaches its edge would be jagged there.
+    if (!IsUpright(painter.ToCanvas()))
+        AddFringe(rect, 1 / painter.PixelsPerUnit(), filled);
     painter.DrawSpriteQuads(m_IsGray ? m_Sprite.Gray() : m_Sprite, filled, m_Blend);
 }
 
@@ -125,7 +154,7 @@ Rect Image::SnapWhileStill(const Rect& rect, const Affine& toCanvas)
     const bool isMoving = m_DrawnFrame == Clock::FrameCount() - 1 && bounds != m_DrawnBounds;
     m_DrawnBounds = bounds;
     m_DrawnFrame = Clock::FrameCount();
-    if (isMoving || toCanvas.xAxis.y != 0 || toCanvas.yAxis.x != 0)
+    if (isMoving || !IsUpright(toCanvas))
         return rect;
 
     const World& world = World::Instance();

@@ -94,7 +94,8 @@ void ButtonLook::TurnGrey(Graphic& graphic)
     }
     else if (Text* text = dynamic_cast<Text*>(&graphic))
     {
-        m_Restore.emplace_back(text, [text, normal = text->Effects().m_OutlineColor] { text->SetOutlineColor(normal); });
+        m_Restore.emplace_back(text,
+                               [text, normal = text->Effects().m_OutlineColor] { text->SetOutlineColor(normal); });
         text->SetOutlineColor(DisabledOutline);
     }
 }

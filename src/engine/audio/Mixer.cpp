@@ -57,7 +57,7 @@ void Mixer::LoopMusic(const AudioClip& clip)
     constexpr int Forever = -1;
     if (clip.File().empty())
         return;
-    m_Music.reset(Mix_LoadMUS(clip.File().c_str()));
+    m_Music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(clip.File().c_str(), "rb"), SDL_TRUE));
     if (m_Music)
         Mix_PlayMusic(m_Music.get(), Forever);
     else

@@ -14,10 +14,12 @@ TEST_F(SampleSceneTest, EveryTextFitsAndEveryControlIsWithinReach)
     const Node& sample = *Instantiate("Sample", nullptr);
     RunFrames();
     auto& rows = *sample.GetComponentInChildren<CircularScrollRect>();
-    rows.Init(&sample, [](Node& view, int index) { view.GetComponentInChildren<Text>()->SetNumber(100 * (index + 1)); });
+    rows.Init(&sample,
+              [](Node& view, int index) { view.GetComponentInChildren<Text>()->SetNumber(100 * (index + 1)); });
     rows.ShowList(50);
 
-    for (const char* name : {"Bouncy", "Plain", "Toggle", "Switch", "Slide", "Icon", "Name", "Tile4", "Kind", "Leaf", "Kind"})
+    for (const char* name :
+         {"Bouncy", "Plain", "Toggle", "Switch", "Slide", "Icon", "Name", "Tile4", "Kind", "Leaf", "Kind"})
     {
         const Node& control = *sample.Find(name);
         const Vec2 centre = World::Instance().CanvasToScreen(Gestures::CentreOf(control));

@@ -17,11 +17,13 @@ protected:
     // A button in a hidden panel that is itself a button, listened to before it is first shown.
     ButtonTouchEffect& MakeButton(bool isDelayClick = false, std::string_view sound = {})
     {
-        Node& panel = Build(R"(<Button size="900" active="false"><Image class="ButtonTouchEffect" size="200" scale="2"/></Button>)");
+        Node& panel = Build(
+            R"(<Button size="900" active="false"><Image class="ButtonTouchEffect" size="200" scale="2"/></Button>)");
         panel.GetComponent<Button>()->OnClick(&m_Owner, [] { ADD_FAILURE() << "tapped through the button"; });
         auto& button = *panel.GetComponentInChildren<ButtonTouchEffect>();
         button.AddListener(&m_Owner, [] { ADD_FAILURE() << "a replaced listener ran"; });
-        button.AddListener(&m_Owner, [this] { ++m_Clicks; }, isDelayClick, sound);
+        button.AddListener(
+            &m_Owner, [this] { ++m_Clicks; }, isDelayClick, sound);
         panel.SetActive(true);
         return button;
     }
@@ -97,8 +99,11 @@ TEST_F(ButtonsTest, ASwitchedOffButtonDoesNothingNotEvenAClickAlreadyOnItsWay)
 
 TEST_F(ButtonsTest, ASlidingSwitchIsLockedOnlyWhileItsKnobMoves)
 {
-    auto& slide = *Build(R"(<Image name="m_Backgroud" class="SwitchAniButton" size="200 90" m_BgOn="ui/switch_on" m_BgOff="ui/switch_off">
-        <Node name="m_Handler"/><Node name="m_OnMark"/></Image>)").GetComponent<SwitchAniButton>();
+    auto& slide =
+        *Build(
+             R"(<Image name="m_Backgroud" class="SwitchAniButton" size="200 90" m_BgOn="ui/switch_on" m_BgOff="ui/switch_off">
+        <Node name="m_Handler"/><Node name="m_OnMark"/></Image>)")
+             .GetComponent<SwitchAniButton>();
     const Node& knob = *slide.Find("m_Handler");
     slide.AddListener(&m_Owner, false, [this](bool isOn) { m_Told.push_back(isOn); });
     EXPECT_EQ(knob.AnchoredPosition().x, -50);
@@ -124,8 +129,9 @@ TEST_F(ButtonsTest, ASlidingSwitchIsLockedOnlyWhileItsKnobMoves)
 
 TEST_F(ButtonsTest, AnIconSwitchIsGreyedAndStruckThroughWhileOff)
 {
-    auto& icon = *Build(R"(<NewSwitchButton size="100"><Image name="m_ImgOn"/><Image name="m_ImgOff"/></NewSwitchButton>)")
-                      .GetComponent<NewSwitchButton>();
+    auto& icon =
+        *Build(R"(<NewSwitchButton size="100"><Image name="m_ImgOn"/><Image name="m_ImgOff"/></NewSwitchButton>)")
+             .GetComponent<NewSwitchButton>();
     icon.AddListener(&m_Owner, true, [this](bool isOn) { m_Told.push_back(isOn); });
     EXPECT_FALSE(icon.Find("m_ImgOff")->IsActive());
 

@@ -7,7 +7,8 @@ using GradientImageTest = SceneTest;
 TEST_F(GradientImageTest, EachMiddleKeyCutsTheQuadAtItsTime)
 {
     const Color grey = Color::FromBytes(128, 128, 128);
-    const Quad quad{{{{0, 0}, {0, 1}, grey}, {{0, 100}, {0, 0}, grey}, {{100, 100}, {1, 0}, grey}, {{100, 0}, {1, 1}, grey}}};
+    const Quad quad{
+        {{{0, 0}, {0, 1}, grey}, {{0, 100}, {0, 0}, grey}, {{100, 100}, {1, 0}, grey}, {{100, 0}, {1, 1}, grey}}};
     const auto rewrite = [&](const std::string& attributes) {
         std::vector<Quad> bands;
         Build(R"(<Image class="GradientImage" gradientColor="0 #FF0000, 0.25 #00FF00, 0.5 #0000FF, 1 white" )" +

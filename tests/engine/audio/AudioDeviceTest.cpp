@@ -14,7 +14,8 @@ namespace
 // The mixer goes by a file's content, so a plain wave serves: a minute of silence, 8 bits, 8000 a second.
 std::string SilentWave()
 {
-    constexpr char Header[] = "RIFF\x24\x53\x07\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\x53\x07\0";
+    constexpr char Header[] =
+        "RIFF\x24\x53\x07\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\x53\x07\0";
     return std::string(Header, sizeof Header - 1) + std::string(480000, '\x80');
 }
 

@@ -59,7 +59,8 @@ TEST_F(LayoutGroupTest, IgnoredChildrenStayAndStretchedOnesKeepStretching)
 
 TEST_F(LayoutGroupTest, ATweenIsLeftAloneUntilAnInputChanges)
 {
-    Node& group = Build(R"(<HorizontalLayout size="100 20" align="left"><Node size="20"/><Node size="20"/></HorizontalLayout>)");
+    Node& group =
+        Build(R"(<HorizontalLayout size="100 20" align="left"><Node size="20"/><Node size="20"/></HorizontalLayout>)");
     RunFrames();
     group.Child(1)->MoveXTo(70, 0.1f);
     group.Child(0)->PunchScale({1, 1}, 0.1f);

@@ -79,8 +79,10 @@ TEST_F(HitTestTest, TheTopmostNodeThatStopsThePointerIsHit)
         {"a higher layer", R"(<Blocker name="it" size="50" layer="Dialog"/><Blocker size="50"/>)", true},
         {"masked", R"(<Mask size="50" pos="100 0"><Blocker name="it" size="500"/></Mask>)", false},
         {"out of its mask", R"(<Mask size="50" pos="100 0"><Blocker name="it" size="500" layer="UpUI"/></Mask>)", true},
-        {"a hole", R"(<HoleMask name="it" class="Button" size="500" target="H"><Node name="H" size="90"/></HoleMask>)", false},
-        {"beside a hole", R"(<HoleMask name="it" size="500" target="H"><Node name="H" size="90" pos="99 0"/></HoleMask>)", true},
+        {"a hole", R"(<HoleMask name="it" class="Button" size="500" target="H"><Node name="H" size="90"/></HoleMask>)",
+         false},
+        {"beside a hole",
+         R"(<HoleMask name="it" size="500" target="H"><Node name="H" size="90" pos="99 0"/></HoleMask>)", true},
     };
     for (const auto& [what, layout, isHit] : cases)
     {

@@ -64,10 +64,8 @@ TEST_F(WidgetsTest, AProgressBarFillsItsTrackWithinTheInsets)
         float value;
         Rect fill;
     } cases[] = {
-        {"right", 5, {{-100, -50}, {-50, 50}}},
-        {"left", 5, {{50, -50}, {100, 50}}},
-        {"up", 10, {{-100, -50}, {100, 0}}},
-        {"down", 99, {{-100, -50}, {100, 50}}},
+        {"right", 5, {{-100, -50}, {-50, 50}}},   {"left", 5, {{50, -50}, {100, 50}}},
+        {"up", 10, {{-100, -50}, {100, 0}}},      {"down", 99, {{-100, -50}, {100, 50}}},
         {"right", -1, {{-100, -50}, {-100, 50}}},
     };
     for (const auto& [direction, value, fill] : cases)
@@ -83,7 +81,8 @@ TEST_F(WidgetsTest, AProgressBarFillsItsTrackWithinTheInsets)
 
 TEST_F(WidgetsTest, ASlicedFillNeverGetsShorterThanItsEnds)
 {
-    Node& bar = Build(R"(<Slider size="600 60" value="0.001"><Image name="Fill" sprite="ui/bar_green" fill="0"/></Slider>)");
+    Node& bar =
+        Build(R"(<Slider size="600 60" value="0.001"><Image name="Fill" sprite="ui/bar_green" fill="0"/></Slider>)");
     const Insets slices = Sprite::Load("ui/bar_green").Slices();
     EXPECT_EQ(bar.Find("Fill")->Width(), slices.left + slices.right);
 }

@@ -1,5 +1,6 @@
 // Writes contact sheets of the game's art, and prints the names of the files.
 
+#include "FilmStrips.h"
 #include "SpriteSheets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,7 @@ void WriteSheets(const std::string& folder, const std::string& filter)
 {
     if (!Files::MakeFolder(folder))
         throw StartError("Cannot make the folder " + folder);
-    if (WriteSpriteSheets(folder, filter) == 0)
+    if (WriteSpriteSheets(folder, filter) + WriteRigStrips(folder, filter) + WriteParticleStrips(folder, filter) == 0)
         throw StartError("Nothing has \"" + filter + "\" in its name");
 }
 } // namespace

@@ -104,14 +104,10 @@ Vec2 BirthPlace(const ParticleEmitter& emitter, float outwards, const Rect& area
     const Vec2 half = emitter.m_Extent / 2;
     switch (emitter.m_Shape)
     {
-    case EmitterShape::Disc:
-        return Vec2::FromAngle(outwards) * half * std::sqrt(traits.Within(Vec2{0, 1}));
-    case EmitterShape::Ring:
-        return Vec2::FromAngle(outwards) * half;
-    case EmitterShape::Box:
-        return traits.Inside({-half, half});
-    default:
-        return traits.Inside(area);
+    case EmitterShape::Disc: return Vec2::FromAngle(outwards) * half * std::sqrt(traits.Within(Vec2{0, 1}));
+    case EmitterShape::Ring: return Vec2::FromAngle(outwards) * half;
+    case EmitterShape::Box: return traits.Inside({-half, half});
+    default: return traits.Inside(area);
     }
 }
 } // namespace
@@ -135,7 +131,8 @@ void ParticleEmitter::Draw(const Particle& particle, float age, const Affine& sp
     const float slowing = std::exp(-m_Drag * age);
     const float coasted = m_Drag > 0 ? (1 - slowing) / m_Drag : age;
     const float fallen = m_Drag > 0 ? (age - coasted) / m_Drag : age * age / 2;
-    const float sway = m_Sway * std::sin(2 * Pi * age * traits.Within(SwaysPerSecond)) * (outwards < 180 ? 1.0f : -1.0f);
+    const float sway =
+        m_Sway * std::sin(2 * Pi * age * traits.Within(SwaysPerSecond)) * (outwards < 180 ? 1.0f : -1.0f);
     const Vec2 position = start + velocity * coasted + gravity * fallen + Vec2{sway, 0};
 
     float rotation = traits.Within(m_Rotation);

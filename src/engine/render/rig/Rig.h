@@ -10,7 +10,8 @@ class RigData;
 struct RigLook;
 
 // Shows a character of resources/rigs/, as large as fits its node: `<Rig rig="egg" skin="44" clip="idle"/>`.
-// It can be set up before it is first active, and its time stands still while it is hidden. The graphic's colour tints it.
+// It can be set up before it is first active, and its time stands still while it is hidden. The graphic's colour tints
+// it.
 class Rig : public Graphic
 {
 public:

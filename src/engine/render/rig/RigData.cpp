@@ -106,8 +106,8 @@ const RigLook& RigData::Look(std::string_view skinName)
     if (const Skin* skin = FindSkin(DefaultSkin))
         Wear(*skin, look, words);
 
-    const std::vector<std::string> parts = FindSkin(skinName) ? std::vector{std::string(skinName)}
-                                                              : Strings::Split(skinName, '/', Strings::Empties::Drop);
+    const std::vector<std::string> parts =
+        FindSkin(skinName) ? std::vector{std::string(skinName)} : Strings::Split(skinName, '/', Strings::Empties::Drop);
     for (const std::string& part : parts)
     {
         if (const Skin* skin = FindSkin(part))

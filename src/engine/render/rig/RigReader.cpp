@@ -94,12 +94,11 @@ void RigReader::ReadBone(ContentElement& element, int parent)
 std::function<void(RigBone&)> RigReader::ReadBoneChange(ContentElement& element)
 {
     const std::optional<std::string> sprite = element.Take("sprite");
-    return [picture = sprite ? std::optional(PictureOf(*sprite)) : std::nullopt,
-            position = Given<Vec2>(element, "pos"), rotation = Given<float>(element, "rotate"),
-            scale = Given<Vec2>(element, "scale"), alpha = Given<float>(element, "alpha"),
-            color = Given<Color>(element, "color"), pivot = Given<Vec2>(element, "pivot"),
-            size = Given<Vec2>(element, "size"), blend = Given<Blend>(element, "blend"),
-            depth = Given<int>(element, "z")](RigBone& bone) {
+    return [picture = sprite ? std::optional(PictureOf(*sprite)) : std::nullopt, position = Given<Vec2>(element, "pos"),
+            rotation = Given<float>(element, "rotate"), scale = Given<Vec2>(element, "scale"),
+            alpha = Given<float>(element, "alpha"), color = Given<Color>(element, "color"),
+            pivot = Given<Vec2>(element, "pivot"), size = Given<Vec2>(element, "size"),
+            blend = Given<Blend>(element, "blend"), depth = Given<int>(element, "z")](RigBone& bone) {
         Override(bone.m_Pose.m_Picture, picture);
         Override(bone.m_Pose.m_Position, position);
         Override(bone.m_Pose.m_Rotation, rotation);
@@ -196,7 +195,8 @@ void RigReader::ReadMotions(ContentElement& element, RigClip& clip)
     Keyframes<std::string> swaps;
     element.Read("sprite", swaps);
     for (const auto& key : swaps.m_Keys)
-        motion.m_Swaps.push_back({key.m_Time, key.m_Value == "-" ? std::nullopt : std::optional(PictureOf(key.m_Value))});
+        motion.m_Swaps.push_back(
+            {key.m_Time, key.m_Value == "-" ? std::nullopt : std::optional(PictureOf(key.m_Value))});
 
     const float stagger = Given<float>(element, "stagger").value_or(0);
     for (const int bone : BonesOf(element))

@@ -9,9 +9,7 @@ BonePose Mix(const BonePose& from, const BonePose& to, float t)
     return {Lerp(from.m_Position, to.m_Position, t),
             // The short way round, so that a clip that ended on a full turn does not unwind it.
             to.m_Rotation + std::remainder(from.m_Rotation - to.m_Rotation, 360.0f) * (1 - t),
-            Lerp(from.m_Scale, to.m_Scale, t),
-            Lerp(from.m_Alpha, to.m_Alpha, t),
-            Lerp(from.m_Color, to.m_Color, t),
+            Lerp(from.m_Scale, to.m_Scale, t), Lerp(from.m_Alpha, to.m_Alpha, t), Lerp(from.m_Color, to.m_Color, t),
             t < 0.5f ? from.m_Picture : to.m_Picture};
 }
 } // namespace
@@ -98,7 +96,8 @@ void RigTrack::AdvanceMix(float seconds)
         return;
     const float length = m_Previous->m_Entry.m_Clip->m_Length;
     const float time = m_Previous->m_Time + seconds;
-    m_Previous->m_Time = m_Previous->m_Entry.m_IsLooping && length > 0 ? std::fmod(time, length) : std::min(time, length);
+    m_Previous->m_Time =
+        m_Previous->m_Entry.m_IsLooping && length > 0 ? std::fmod(time, length) : std::min(time, length);
     m_MixTime += seconds;
     if (m_MixTime >= m_MixSeconds)
         m_Previous.reset();

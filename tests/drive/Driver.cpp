@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
 #include "Moonsum.h"
+#include "app/ui/UIManager.h"
+#include "drive/DialogSamples.h"
 #include "drive/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -22,6 +24,7 @@
 namespace
 {
 constexpr std::string_view DefaultNow = "2025-03-10T14:30:00";
+constexpr std::string_view OfflineTime = "time.servers=device:clock";
 constexpr float DefaultPatienceSeconds = 30;
 } // namespace
 
@@ -41,6 +44,7 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"include", &Driver::DoInclude, 1, Stage::Closed},
         {"set", &Driver::DoSet, Any, Stage::Opened},
         {"show", &Driver::DoShow, 1, Stage::Opened},
+        {"open", &Driver::DoOpen, 2},
         {"restart", &Driver::DoRestart, 1},
         {"wait", &Driver::DoWait, 1},
         {"skip", &Driver::DoSkip, 1},
@@ -149,7 +153,9 @@ void Driver::Open()
     Globals::Reset();
     Clock::UseVirtual(m_Now);
     Random::Seed(m_Seed);
-    OpenDataFolder(m_Options);
+    LaunchOptions options = m_Options;
+    options.m_Settings.insert(options.m_Settings.begin(), std::string(OfflineTime));
+    OpenDataFolder(options);
     Log::Open(m_Options.m_DataFolder, Log::Output::File);
     if (m_Options.m_Size)
         World::Instance().SetScreenSize(GameArea::Within(*m_Options.m_Size).m_Size);
@@ -224,6 +230,18 @@ void Driver::DoShow(const Command& command)
     }
     Instantiate(command.Word(0), nullptr);
     RunFrames(2);
+}
+
+void Driver::DoOpen(const Command& command)
+{
+    WaitUntil([] { return World::Instance().SceneName() != "Boot"; }, 1);
+    const std::optional<AnyList> parameters = DialogSamples::For(command.Word(0), command.Rest(1));
+    if (!parameters)
+        throw DriveError("the dialog has no sample of that name");
+
+    const Ref<UIBase> dialog = UIManager::Instance().ShowUI(command.Word(0), *parameters);
+    WaitUntil([&] { return !dialog || !dialog->IsOpening(); }, DefaultPatienceSeconds);
+    RunFrames(1);
 }
 
 void Driver::DoRestart(const Command& command)

@@ -60,6 +60,7 @@ private:
     void DoOptions(const Command& command);
     void DoInclude(const Command& command);
     void DoShow(const Command& command);
+    void DoOpen(const Command& command);
     void DoRestart(const Command& command);
     void DoWait(const Command& command);
     void DoSkip(const Command& command);

@@ -1,5 +1,6 @@
 #include "drive/Screen.h"
 
+#include "app/ui/UIManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
@@ -139,7 +140,7 @@ std::vector<Text*> Screen::Texts()
 
 std::vector<std::string> Screen::Dialogs()
 {
-    return {};
+    return UIManager::CheckInstance() ? UIManager::Instance().OpenPaths() : std::vector<std::string>();
 }
 
 std::string Screen::State()

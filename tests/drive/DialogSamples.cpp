@@ -1,0 +1,23 @@
+#include "drive/DialogSamples.h"
+
+namespace
+{
+std::vector<DialogSamples::Sample>& AllSamples()
+{
+    static std::vector<DialogSamples::Sample> samples;
+    return samples;
+}
+} // namespace
+
+DialogSamples::DialogSamples(std::initializer_list<Sample> samples)
+{
+    AllSamples().insert(AllSamples().end(), samples);
+}
+
+std::optional<AnyList> DialogSamples::For(std::string_view path, std::string_view name)
+{
+    for (const Sample& sample : AllSamples())
+        if (sample.m_Path == path && (name.empty() || sample.m_Name == name))
+            return sample.m_Parameters();
+    return name.empty() ? std::optional(AnyList()) : std::nullopt;
+}

@@ -36,44 +36,28 @@ void ButtonLook::OnPointerUp(const PointerEvent&)
 void ButtonLook::OnLateUpdate()
 {
     if (!GetNode().IsInteractableSelf())
-        Show(State::Disabled);
+        Show(ButtonState::Disabled);
     else
-        Show(m_IsPressed ? State::Pressed : State::Normal);
+        Show(m_IsPressed ? ButtonState::Pressed : ButtonState::Normal);
 }
 
 void ButtonLook::OnDisable()
 {
     m_IsPressed = false;
-    Show(State::Normal);
+    Show(ButtonState::Normal);
 }
 
-void ButtonLook::Show(State state)
+void ButtonLook::Show(ButtonState state)
 {
-    if (std::exchange(m_Shown, state) == state)
-        return;
-    for (const auto& restore : std::exchange(m_Restore, {}))
-        restore();
-    if (state == State::Normal)
+    if (!m_Look.Enter(state))
         return;
     for (Graphic* graphic : GetComponentsInChildren<Graphic>())
     {
-        if (state == State::Pressed)
-            Darken(*graphic);
+        if (state == ButtonState::Pressed)
+            m_Look.Tint(*graphic, PressedTint);
         else
             TurnGrey(*graphic);
     }
-}
-
-void ButtonLook::Darken(Graphic& graphic)
-{
-    const Color normal = graphic.GetColor();
-    const Color dark = normal * PressedTint;
-    graphic.SetColor(dark);
-    m_Restore.emplace_back(&graphic, [&graphic, normal, dark] {
-        // A colour that the game has set in the meantime stays.
-        if (graphic.GetColor().WithAlpha(dark.a) == dark)
-            graphic.SetColor(normal.WithAlpha(graphic.Alpha()));
-    });
 }
 
 void ButtonLook::TurnGrey(Graphic& graphic)
@@ -81,21 +65,16 @@ void ButtonLook::TurnGrey(Graphic& graphic)
     Image* image = dynamic_cast<Image*>(&graphic);
     if (image && m_DisabledSprite && image == GetComponent<Image>())
     {
-        m_Restore.emplace_back(image, [this, image, normal = image->GetSprite()] {
-            if (image->GetSprite() == m_DisabledSprite)
-                image->SetSprite(normal);
-        });
-        image->SetSprite(m_DisabledSprite);
+        m_Look.Swap(*image, m_DisabledSprite);
     }
     else if (image && !image->IsGray())
     {
-        m_Restore.emplace_back(image, [image] { image->SetGray(false); });
+        m_Look.OnLeave(image, [image] { image->SetGray(false); });
         image->SetGray(true);
     }
     else if (Text* text = dynamic_cast<Text*>(&graphic))
     {
-        m_Restore.emplace_back(text,
-                               [text, normal = text->Effects().m_OutlineColor] { text->SetOutlineColor(normal); });
+        m_Look.OnLeave(text, [text, normal = text->Effects().m_OutlineColor] { text->SetOutlineColor(normal); });
         text->SetOutlineColor(DisabledOutline);
     }
 }

@@ -5,32 +5,6 @@
 
 REGISTER_COMPONENT(Button);
 
-namespace
-{
-// Each of these gives what undoes it, which leaves alone whatever the game has set in the meantime.
-
-Callback<void()> Tint(Graphic& graphic, Color tint)
-{
-    const Color normal = graphic.GetColor();
-    const Color tinted = normal * tint.WithAlpha(1);
-    graphic.SetColor(tinted);
-    return {&graphic, [&graphic, normal, tinted] {
-                if (graphic.GetColor().WithAlpha(tinted.a) == tinted)
-                    graphic.SetColor(normal.WithAlpha(graphic.Alpha()));
-            }};
-}
-
-Callback<void()> Swap(Image& image, Sprite sprite)
-{
-    const Sprite normal = image.GetSprite();
-    image.SetSprite(sprite);
-    return {&image, [&image, normal, sprite] {
-                if (image.GetSprite() == sprite)
-                    image.SetSprite(normal);
-            }};
-}
-} // namespace
-
 void Button::Bind(Fields& fields)
 {
     Component::Bind(fields);
@@ -43,7 +17,7 @@ void Button::SetHasFeedback(bool hasFeedback)
 {
     m_HasFeedback = hasFeedback;
     if (!hasFeedback)
-        Show(State::Normal);
+        Show(ButtonState::Normal);
 }
 
 void Button::OnPointerDown(const PointerEvent&)
@@ -70,31 +44,28 @@ void Button::OnLateUpdate()
 void Button::OnDisable()
 {
     m_IsPressed = false;
-    Show(State::Normal);
+    Show(ButtonState::Normal);
 }
 
-Button::State Button::CurrentState() const
+ButtonState Button::CurrentState() const
 {
     if (!m_HasFeedback)
-        return State::Normal;
+        return ButtonState::Normal;
     // A group above is switched off while a dialog closes, and that should not grey its buttons.
     if (!GetNode().IsInteractableSelf())
-        return State::Disabled;
-    return m_IsPressed ? State::Pressed : State::Normal;
+        return ButtonState::Disabled;
+    return m_IsPressed ? ButtonState::Pressed : ButtonState::Normal;
 }
 
-void Button::Show(State state)
+void Button::Show(ButtonState state)
 {
-    if (std::exchange(m_Shown, state) == state)
-        return;
-    std::exchange(m_Restore, nullptr)();
-    if (state == State::Normal)
+    if (!m_Look.Enter(state))
         return;
 
-    const bool isPressed = state == State::Pressed;
+    const bool isPressed = state == ButtonState::Pressed;
     const Sprite sprite = isPressed ? m_PressedSprite : m_DisabledSprite;
     if (Image* image = GetComponent<Image>(); image && sprite)
-        m_Restore = Swap(*image, sprite);
+        m_Look.Swap(*image, sprite);
     else if (Graphic* graphic = GetComponent<Graphic>())
-        m_Restore = Tint(*graphic, isPressed ? m_PressedTint : m_DisabledTint);
+        m_Look.Tint(*graphic, isPressed ? m_PressedTint : m_DisabledTint);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/StateLook.h"
 
 // Raises a signal when its node is tapped. The graphic on its node shows that it is pressed, or that the node itself
 // is not interactable: by the sprite given for that state, else by a tint.
@@ -29,15 +29,8 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class State
-    {
-        Normal,
-        Pressed,
-        Disabled,
-    };
-
-    State CurrentState() const;
-    void Show(State state);
+    ButtonState CurrentState() const;
+    void Show(ButtonState state);
 
     Insets m_HitPadding;
     bool m_HasFeedback = true;
@@ -47,7 +40,5 @@ private:
     Sprite m_DisabledSprite;
 
     bool m_IsPressed = false;
-    State m_Shown = State::Normal;
-    // Puts back what the shown state has changed.
-    Callback<void()> m_Restore;
+    StateLook m_Look;
 };

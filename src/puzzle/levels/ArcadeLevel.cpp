@@ -26,7 +26,7 @@ bool IsSoundIce(const IceItem& ice)
 bool IsSoundPlanet(const PlanetConfig& planet)
 {
     return IsWithin(planet.pos.line, 0, ArcadeLevel::MaxLines) && IsColumn(planet.pos.column) &&
-           IsWithin(planet.size, 1, GameDefine::ColumnNum) && !EnumName(planet.type).empty();
+           IsWithin(planet.size, 1, GameDefine::ColumnNum);
 }
 
 bool HasSoundLayout(const ArcadeLevel& level)
@@ -75,7 +75,11 @@ bool ArcadeLevel::IsSound() const
 {
     const bool hasKnownKinds = HasKnownKinds(icePosDic) && HasKnownKinds(fireFlyDic) && HasKnownKinds(cellPosDic) &&
                                HasKnownKinds(planetDic) && HasKnownKinds(butterflyDic) && HasKnownKinds(m_FlipDic);
-    return hasKnownKinds && HasSoundLayout(*this) && HasSoundItems(icePosDic, IsSoundIce) &&
+    const bool listsPlanetsByKind = std::ranges::all_of(planetDic, [](const auto& entry) {
+        return std::ranges::all_of(entry.second,
+                                   [&](const PlanetConfig& planet) { return planet.type == entry.first; });
+    });
+    return hasKnownKinds && listsPlanetsByKind && HasSoundLayout(*this) && HasSoundItems(icePosDic, IsSoundIce) &&
            HasSoundItems(planetDic, IsSoundPlanet) && HasSoundCounts(fireFlyDic) && HasSoundCounts(targetNumDic) &&
            HasSoundCounts(butterflyDic);
 }

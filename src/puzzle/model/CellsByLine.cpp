@@ -19,3 +19,13 @@ CellsByLine GroupByLine(const CellList& cells)
         AddByLine(groups, *cell);
     return groups;
 }
+
+CellList CellsWithin(LineRange lines, const CellList& cells)
+{
+    return Lists::Where(cells, [lines](const CellData* cell) { return lines.Contains(cell->m_Pos.line); });
+}
+
+CellList CellsOutside(LineRange lines, const CellList& cells)
+{
+    return Lists::Where(cells, [lines](const CellData* cell) { return !lines.Contains(cell->m_Pos.line); });
+}

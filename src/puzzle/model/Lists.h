@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The few things that the rules keep doing with their lists and maps. A test may be a member: `&CellData::IsIce`.
@@ -23,12 +24,40 @@ auto Where(const Items& items, Test test)
     return kept;
 }
 
+// The items that pass, or all of them if none does.
+template <class Item, class Test>
+std::vector<Item> Preferring(const std::vector<Item>& items, Test test)
+{
+    std::vector<Item> preferred = Where(items, test);
+    return preferred.empty() ? items : preferred;
+}
+
+template <class Items, class Item>
+std::vector<Item> Without(const Items& items, const std::vector<Item>& unwanted)
+{
+    return Where(items, [&](const Item& item) { return !Contains(unwanted, item); });
+}
+
 // Null if no item passes.
 template <class Item, class Test>
 Item* FirstWhere(const std::vector<Item*>& items, Test test)
 {
     const auto found = std::ranges::find_if(items, test);
     return found == items.end() ? nullptr : *found;
+}
+
+// The first item that passes together with a later one, and that one.
+template <class Item, class Test>
+std::optional<std::pair<Item, Item>> FirstTwo(const std::vector<Item>& items, Test test)
+{
+    for (auto first = items.begin(); first != items.end(); ++first)
+    {
+        const auto second =
+            std::find_if(first + 1, items.end(), [&](const Item& later) { return test(*first, later); });
+        if (second != items.end())
+            return std::pair(*first, *second);
+    }
+    return std::nullopt;
 }
 
 template <class Item>

@@ -32,6 +32,10 @@ public:
 
     // The cells, of any kind, within `loop` shown lines and columns of a position, in reading order.
     CellList FindAroundCellList(CellPos pos, int loop = 1, bool hasCenter = false) const;
+    // All the cells of these lines, in their order. Lines that do not exist are skipped.
+    CellList CellsOfLines(const std::vector<int>& lineIndexes) const;
+    // The same, but each line from its centre outwards.
+    CellList CellsFromCentre(const std::vector<int>& lineIndexes) const;
     // The body whose m_Pos this is, or null.
     const PlanetBody* GetPlanetBody(CellPos pos) const;
 
@@ -160,9 +164,7 @@ public:
 
 private:
     struct Take;
-    struct CrossScore;
     class Revival;
-    class Targeting;
 
     // Whether a take moves the level's clocks on: open frogs, and restless fire flies.
     enum class IsStep : bool
@@ -171,12 +173,12 @@ private:
         Yes,
     };
 
-    CellList CellsOfLines(const std::vector<int>& lineIndexes) const;
     std::vector<PlanetBody*> RemainingBodies();
 
     // ---- Set-up
 
     void CreateNewLevel();
+    void DealLines();
     void UseOldLevel(const SavedObstacles& saved, bool init);
     void InitStoneCell(const SavedObstacles& saved);
     void InitStoneData(const SavedObstacles& saved);
@@ -218,6 +220,7 @@ private:
     void FeedBodies(Take& take);
     void FreeButterflies(int count);
     void BreakIce(Take& take);
+    void CollectFromCells(Take& take);
     void CollectStone(Take& take, const CellData& cell);
     void CollectGrass(Take& take, CellData& cell);
     void CollectTargetNumber(Take& take, const CellData& cell);
@@ -246,12 +249,12 @@ private:
     bool CheckFindFireFly(const CellList& cellList, LineRange inView, IsStep isStep);
     void LiftFireFly(FireFlyType kind);
     CellData* ChooseGuidePerch(const CellList& perches, LineRange inView) const;
-    CellData* ChoosePerch(const CellList& perches, LineRange inView) const;
+    CellData& ChoosePerch(const CellList& perches, LineRange inView) const;
     void LandFireFly(FireFlyType kind, CellData& perch);
     void IceAroundCell(const CellData& cellData);
     void GhostAroundCell(const CellData& cellData);
     void RemoveGhostWeb();
-    void RemoveWebs(CellList cells);
+    void RemoveWebs(const CellList& cells);
 
     // ---- Boosters
 
@@ -259,7 +262,10 @@ private:
     CellsByLine GetBoostFindTypeProp(FindType findType, int num, LineRange inView);
     bool IsBoostTarget(const CellData& cell) const;
     void SetElimCrossProp(CellData& cell) const;
-    bool ElimLineTest(const CellData& cell, int direction, CrossScore& score) const;
+
+    // ---- Hints
+
+    CellData* GetGuideCell(const std::vector<int>& lineIndexes, GuideType guideType) const;
 
     CellList m_DirectionIceList;
 };

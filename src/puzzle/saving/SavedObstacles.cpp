@@ -122,6 +122,13 @@ private:
         return Require(value.has_value()) ? *value : Value{};
     }
 
+    template <class Kind>
+    Kind RequiredKind(int number)
+    {
+        Require(number != 0);
+        return Required(SavedText::KindOfNumber<Kind>(number));
+    }
+
     // The first `Count` fields; those after the first `needed` may be missing.
     template <size_t Count>
     std::array<int, Count> ReadFields(std::string_view entry, size_t needed = Count)
@@ -150,9 +157,9 @@ private:
         for (const std::string& entry : entries)
         {
             const SavedText::Fields halves = Strings::Split(entry, ':');
-            const Kind kind = Required(SavedText::KindOfNumber<Kind>(Required(SavedText::ReadNumber(halves[0]))));
-            if (kind != Kind::None && Require(halves.size() >= 2))
-                Lists::Append(itemsByKind[kind], ReadEach(SavedText::Pieces(halves[1], '|'), read));
+            const int kind = Required(SavedText::ReadNumber(halves[0]));
+            if (kind != 0 && Require(halves.size() >= 2))
+                Lists::Append(itemsByKind[RequiredKind<Kind>(kind)], ReadEach(SavedText::Pieces(halves[1], '|'), read));
         }
         return itemsByKind;
     }
@@ -164,7 +171,7 @@ private:
         for (const std::string& entry : entries)
         {
             const auto [kind, count] = ReadFields<2>(entry);
-            counts[Required(SavedText::KindOfNumber<Kind>(kind))] = count;
+            counts[RequiredKind<Kind>(kind)] = count;
         }
         return counts;
     }
@@ -191,7 +198,7 @@ private:
             return {ReadPos(entry), FlipType::Infinite, -1};
 
         const auto [line, column, kind, flips] = ReadFields<4>(entry);
-        return {{line, column}, Required(SavedText::KindOfNumber<FlipType>(kind)), flips};
+        return {{line, column}, RequiredKind<FlipType>(kind), flips};
     }
 
     SavedObstacles::FireFly ReadFireFly(const std::string& entry)

@@ -27,6 +27,7 @@ struct OpenFonts
 
 // The rounded faces are a little thin for the game's plump shapes, even in bold.
 constexpr float RoundedExtraWeight = 0.025f;
+constexpr float CyrillicExtraWeight = 0.05f;
 
 FontId OfScript(UScriptCode script)
 {
@@ -38,7 +39,7 @@ Family FamilyOf(FontId id)
     switch (id)
     {
     case FontId::Latin: return {"Quicksand", RoundedExtraWeight};
-    case FontId::Cyrillic: return {"Comfortaa", RoundedExtraWeight};
+    case FontId::Cyrillic: return {"Comfortaa", CyrillicExtraWeight};
     case FontId::Sans: return {"Noto Sans"};
     case FontId::Japanese: return {"Noto Sans CJK JP"};
     case FontId::Korean: return {"Noto Sans CJK KR"};

@@ -119,8 +119,12 @@ Unicode::Directions Unicode::DirectionsOf(std::u32string_view paragraph, bool is
     // After an Arabic letter the rules would show level 2-17 as "17-2"; after other right-to-left letters they do not.
     std::u16string units = OneUnitEach(paragraph, u'*');
     for (size_t i = 0; i < units.size(); ++i)
+    {
         if (IsRightToLeftLetter(paragraph[i]))
             units[i] = ARightToLeftLetter;
+        else if (u_charType(paragraph[i]) == U_PRIVATE_USE_CHAR)
+            units[i] = u'0';
+    }
 
     UErrorCode error = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer bidi(ubidi_open());

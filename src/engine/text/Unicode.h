@@ -33,6 +33,7 @@ struct Directions
 };
 
 // Unless `isRightToLeft` settles it, the paragraph's first letter decides which way it runs.
+// Private-use characters, which hold the places of a format's arguments, are ordered like digits.
 Directions DirectionsOf(std::u32string_view paragraph, bool isRightToLeft);
 // The indexes into one line's levels, from left to right.
 std::vector<int> VisualOrder(std::span<const uint8_t> levels);

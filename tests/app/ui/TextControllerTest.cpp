@@ -22,8 +22,8 @@ TEST_F(TextControllerTest, TheLegalWordsOpenTheirPages)
         const char32_t* at;
         std::vector<std::string> opened;
     } cases[] = {
-        {U"Terms", terms}, {U"&", terms}, {U"tions", terms}, {U"Privacy", privacy},
-        {U"licy", privacy}, {U"accept", {}}, {U" Terms", {}}, {U"and", {}},
+        {U"Terms", terms},  {U"&", terms},   {U"tions", terms}, {U"Privacy", privacy},
+        {U"licy", privacy}, {U"accept", {}}, {U" Terms", {}},   {U"and", {}},
     };
     for (const auto& [at, opened] : cases)
     {

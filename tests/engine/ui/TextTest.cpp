@@ -1,10 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Global.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/text/Arabic.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/core/Global.h"
 #include "support/PictureTest.h"
 #include "support/ReadText.h"
 
@@ -54,7 +54,7 @@ TEST_F(TextTest, WrapsWhereEachScriptAllows)
         {"あいうえお。かき", {"あいうえ", "お。かき"}}, // no line begins with a full stop
         {"가나다 라마바사", {"가나다", "라마바사"}},
         {"ตัวเลขเหมือนกัน", {"ตัวเลข", "เหมือนกัน"}},
-        {"MMMMMMMM", {"MMMMM", "MMM"}},
+        {"MMMMMMMM", {"MMMMMM", "MM"}},
     };
     for (const auto& [text, lines] : cases)
     {

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
 #include "services/LocalBrowser.h"
+#include "services/LocalCrashReporter.h"
 
 void OpenDataFolder(const LaunchOptions& options)
 {
@@ -16,6 +17,7 @@ void OpenDataFolder(const LaunchOptions& options)
 void ProvideServices()
 {
     Provide<Browser>(std::make_unique<LocalBrowser>());
+    Provide<CrashReporter>(std::make_unique<LocalCrashReporter>());
 }
 
 void StartGame(const LaunchOptions& options)

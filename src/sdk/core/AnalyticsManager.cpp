@@ -2,7 +2,7 @@
 
 namespace Zorvane
 {
-void AnalyticsManager::SendEvent(std::string_view, std::initializer_list<JsonMember>) {}
+void AnalyticsManager::SendEvent(std::string_view, std::initializer_list<NamedValue>) {}
 
 void AnalyticsManager::EarnVirtualCurrency(std::string_view, int, std::string_view, std::string_view) {}
 

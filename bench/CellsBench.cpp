@@ -6,7 +6,7 @@
 namespace
 {
 constexpr std::string_view Cells = R"xml(
-<Image sprite="sky/sky" fill="0">
+<Image sprite="ui/fade" fill="0">
   <Repeat count="12" as="row">
     <Repeat count="9">
       <Image sprite="ui/tile" size="112" pos="$(i * 116 - 464) $(row * 116 - 638)">

@@ -28,11 +28,17 @@ float Density(std::span<const Quad> quads, Vec2 spriteSize)
     return least;
 }
 
-bool IsLargeAndSolid(const Quad& quad, float screenPixels)
+bool IsLargeAndSolid(std::span<const Quad> quads, float screenPixels)
 {
-    const Vec2 size = Clipping::Bounds(quad).Size();
-    return size.x * size.y >= LargeShare * screenPixels &&
-           std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.m_Color.a >= 1; });
+    float pixels = 0;
+    for (const Quad& quad : quads)
+    {
+        if (std::ranges::any_of(quad, [](const Vertex& vertex) { return vertex.m_Color.a < 1; }))
+            return false;
+        const Vec2 size = Clipping::Bounds(quad).Size();
+        pixels += size.x * size.y;
+    }
+    return pixels >= LargeShare * screenPixels;
 }
 
 bool IsVisible(const Quad& quad, const Rect& clip)
@@ -85,7 +91,7 @@ void CanvasPainter::DrawSpriteQuads(Sprite sprite, std::span<const Quad> quads, 
         return;
     DrawList::Material material;
     material.m_IsOpaque = blend == Blend::Normal && (!sprite || sprite.Data()->m_Record.m_IsOpaque) &&
-                          m_Quads.size() == 1 && IsLargeAndSolid(m_Quads[0], m_ScreenPixels);
+                          IsLargeAndSolid(m_Quads, m_ScreenPixels);
     material.m_Texture = sprite ? MapToAtlas(sprite) : nullptr;
     Emit(material, blend);
 }

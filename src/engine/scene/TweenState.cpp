@@ -87,6 +87,9 @@ void TweenState::PoseAt(Ticks time)
 
 void TweenState::Complete()
 {
+    // Its hooks run meanwhile, and may ask for the same again.
+    if (std::exchange(m_IsCompleting, true))
+        return;
     m_IsPaused = false;
     if (std::exchange(m_IsRestartDue, false))
         Rearm();
@@ -94,6 +97,7 @@ void TweenState::Complete()
         m_Loops = m_Lap + 1;
     while (CanRun())
         RunTo(m_Delay + Duration());
+    m_IsCompleting = false;
 }
 
 void TweenState::Rearm()

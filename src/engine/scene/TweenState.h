@@ -82,6 +82,7 @@ private:
 
     Ticks m_Time = 0;
     bool m_IsStarted = false;
+    bool m_IsCompleting = false;
     bool m_IsFinished = false;
 };
 

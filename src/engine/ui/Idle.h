@@ -8,24 +8,18 @@ class Idle : public Component
 {
 protected:
     void Bind(Fields& fields) override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
-    // A value of the node: as others have left it, and as this component last wrote it.
-    template <class T>
+    // One number of the node: as others have left it, and as this component last made it.
     struct Overlay
     {
-        // Gives the value without this component's share. Whoever has set it since has chosen a new one.
-        T Rest(T current)
-        {
-            if (current != m_Written)
-                m_Rest = current;
-            return m_Rest;
-        }
+        float With(float current, float factor, float offset);
 
-        T m_Rest{};
-        std::optional<T> m_Written;
+        float m_Rest = 0;
+        std::optional<float> m_Written;
     };
 
     void Show(float strength);
@@ -44,8 +38,10 @@ private:
     float m_Phase = 0;
 
     double m_Time = 0;
-    Overlay<Vec2> m_Position;
-    Overlay<float> m_Rotation;
-    Overlay<Vec2> m_Scale;
-    Overlay<float> m_Alpha;
+    Overlay m_X;
+    Overlay m_Y;
+    Overlay m_Rotation;
+    Overlay m_ScaleX;
+    Overlay m_ScaleY;
+    Overlay m_Alpha;
 };

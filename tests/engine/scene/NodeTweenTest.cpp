@@ -83,12 +83,13 @@ TEST_F(NodeTweenTest, IdleMotionRidesOnTweensAndIsTakenBack)
 {
     Node& node = Build("<Node class='Idle' bob='10' pulse='0.5' period='4' pos='0 100'/>");
     node.ScaleTo(2, 0.5f);
+    node.MoveXTo(50, 0.5f);
     RunSeconds(1);
     EXPECT_NEAR(node.AnchoredPosition().y, 110, 0.01f);
     EXPECT_NEAR(node.Scale().x, 3, 0.01f);
 
     node.SetActive(false);
-    EXPECT_EQ(node.AnchoredPosition(), (Vec2{0, 100}));
+    EXPECT_EQ(node.AnchoredPosition(), (Vec2{50, 100}));
     EXPECT_EQ(node.Scale(), (Vec2{2, 2}));
 }
 

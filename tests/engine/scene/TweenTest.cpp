@@ -150,6 +150,7 @@ TEST_F(TweenTest, ACallbackMayKillPauseExtendOrCompleteItsSequence)
         {[](const Sequence& own) { own.Pause(); }, ""},
         {[](const Sequence&) { Tween::KillById("own"); }, ""},
         {[](const Sequence& own) { own.Complete(); }, "ae"},
+        {[](const Sequence& own) { own.OnUpdate([own] { own.Complete(); }); }, "ae"},
         {[&](const Sequence& own) { own.Wait(1).Call(Note('b')); }, "abe"},
         {[&](const Sequence&) { m_Owner.Renew(); }, ""},
     };

@@ -57,6 +57,11 @@ void Rig::SetSkin(std::string_view skin)
     m_Look = &Data().Look(m_Skin);
 }
 
+bool Rig::HasSkin(std::string_view skin) const
+{
+    return Data().HasSkin(skin);
+}
+
 void Rig::Play(std::string_view clip, int track, Callback<void()> done)
 {
     TakeOver(track).Play(EntryOf(clip, false, std::move(done)));

@@ -21,6 +21,7 @@ public:
     const std::string& Skin() const { return m_Skin; }
     // "a/b" is the skin of that name or, if there is none, skin b over skin a.
     void SetSkin(std::string_view skin);
+    bool HasSkin(std::string_view skin) const;
 
     // Each track is laid over those before it. A clip that has played once stays on its last frame; `done` is not
     // called for one that was cut short.

@@ -86,6 +86,20 @@ const RigData::Skin* RigData::FindSkin(std::string_view name) const
     return found == m_Skins.end() ? nullptr : &*found;
 }
 
+std::vector<std::string> RigData::LayersOf(std::string_view skin) const
+{
+    std::vector<std::string> layers =
+        FindSkin(skin) ? std::vector{std::string(skin)} : Strings::Split(skin, '/', Strings::Empties::Drop);
+    layers.emplace(layers.begin(), DefaultSkin);
+    return layers;
+}
+
+bool RigData::HasSkin(std::string_view name) const
+{
+    return std::ranges::all_of(LayersOf(name),
+                               [this](const std::string& layer) { return layer == DefaultSkin || FindSkin(layer); });
+}
+
 const RigClip& RigData::Clip(std::string_view name) const
 {
     static const RigClip Nothing;
@@ -103,17 +117,12 @@ const RigLook& RigData::Look(std::string_view skinName)
     RigLook& look = m_Looks[std::string(skinName)];
     look.m_Bones = m_Bones;
     std::map<std::string, std::string> words;
-    if (const Skin* skin = FindSkin(DefaultSkin))
-        Wear(*skin, look, words);
-
-    const std::vector<std::string> parts =
-        FindSkin(skinName) ? std::vector{std::string(skinName)} : Strings::Split(skinName, '/', Strings::Empties::Drop);
-    for (const std::string& part : parts)
+    for (const std::string& layer : LayersOf(skinName))
     {
-        if (const Skin* skin = FindSkin(part))
+        if (const Skin* skin = FindSkin(layer))
             Wear(*skin, look, words);
-        else if (part != DefaultSkin)
-            Fail(Format("there is no skin \"{0}\"", part));
+        else if (layer != DefaultSkin)
+            Fail(Format("there is no skin \"{0}\"", layer));
     }
 
     for (const std::string& picture : m_Pictures)

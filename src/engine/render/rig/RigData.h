@@ -43,6 +43,7 @@ public:
     Vec2 Size() const { return m_Size; }
     std::vector<std::string> ClipNames() const;
     std::vector<std::string> SkinNames() const;
+    bool HasSkin(std::string_view name) const;
     const RigClip* FindClip(std::string_view name) const;
     std::optional<int> FindBone(std::string_view name) const;
 
@@ -64,6 +65,8 @@ private:
     };
 
     const Skin* FindSkin(std::string_view name) const;
+    // The skins that a name combines, the lowest first.
+    std::vector<std::string> LayersOf(std::string_view skin) const;
     void Wear(const Skin& skin, RigLook& look, std::map<std::string, std::string>& words) const;
     Sprite SpriteOf(std::string picture, const std::map<std::string, std::string>& words) const;
 

@@ -285,10 +285,59 @@ public:
     // ---- Number carnival (events/collection_offers/rules/)
 
     bool IsNumberCarnivalTurnOn() const;
+    void SetIsNumberCarnivalTurnOn(bool isOn);
+    // The lucky digit.
     int NumberCarnivalNum() const;
+    void SetNumberCarnivalNum(int digit);
+    // The digits banked in this window.
+    int NumberCarnivalAmount() const;
+    void SetNumberCarnivalAmount(int amount);
+    void AddNumberCarnivalAmount(int count);
+    // The digits collected in the level being played.
+    int NumberCarnivalArcadeAmount() const;
+    void SetNumberCarnivalArcadeAmount(int amount);
     void AddNumberCarnivalArcadeAmount(int count);
+    void ResetNumberCarnivalArcadeAmount() { SetNumberCarnivalArcadeAmount(0); }
+    // A Utils::Timestamp; 0 before the first window.
+    int NumberCarnivalStartTimeStamp() const;
+    void SetNumberCarnivalStartTimeStamp(int timeStamp);
+    // Whether a level has introduced this window.
+    bool NumberCarnivalTurnOnDialogFlag() const;
+    void SetNumberCarnivalTurnOnDialogFlag(bool wasShown);
+
+    // Also turns the carnival on or off to match.
+    bool IsNumberCarnivalUnLock();
+    bool IsNewNumberCarnival() const;
+    // The window counts from today's midnight.
+    void StartNewNumberCarnival(int startTimeStamp);
 
     // ---- Endless treasure and midnight party (events/collection_offers/rules/)
+
+    bool IsUnlockTreasure() const;
+    // Keeps the time of day.
+    static DateTime GetMondayDateTime(DateTime dateTime);
+    // Whether the dialog of either ladder is open.
+    bool EndlessTreasureUIShow() const;
+    void SetEndlessTreasureUIShow(bool isShown);
+
+    // OfferLadder says what these mean, and does the same for either ladder.
+    bool EndlessTreasureTurnOn() const;
+    void SetEndlessTreasureTurnOn(bool isOn);
+    DateTime EndlessTreasureDateTime() const;
+    void SetEndlessTreasureDateTime(DateTime monday);
+    int CurrentEndlessTreasureLevel() const;
+    void SetCurrentEndlessTreasureLevel(int level);
+    void AddEndlessTreasureLevel(int level);
+    int GetRemainEndlessTreasure(DateTime dateTime);
+
+    bool MidNightPartyTurnOn() const;
+    void SetMidNightPartyTurnOn(bool isOn);
+    DateTime MidNightDateTime() const;
+    void SetMidNightDateTime(DateTime monday);
+    int CurrentMidNightPartyLevel() const;
+    void SetCurrentMidNightPartyLevel(int level);
+    void AddMidNightPartyLevel(int level);
+    int GetRemainMidNightParty(DateTime dateTime);
 
 protected:
     void OnInit() override;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "events/collection_offers/rules/ladders/TreasureRewardInfo.h"
+
+struct ProductData;
+
+// One of the two ladders of free and paid steps that take turns, a week each. It holds no state of its own.
+class OfferLadder
+{
+public:
+    static constexpr int NotItsWeek = -1;
+
+    static const OfferLadder& EndlessTreasure();
+    static const OfferLadder& MidNightParty();
+    static const OfferLadder& OfWeek(DateTime dateTime);
+    // This week's; null while the ladders are locked or the trusted time is unknown.
+    static const OfferLadder* Current();
+    // The time that the ladders go by: the trusted one, but the device's in test mode.
+    static DateTime Now();
+    // Weeks begin on Monday, and week 1 is the one that holds 1 January.
+    static int WeekOfYear(DateTime dateTime);
+
+    const char* DialogPath() const { return m_Traits.m_DialogPath; }
+    const TreasureTable& Table() const { return m_Traits.m_Table(); }
+
+    // The seconds until next Monday, or NotItsWeek. Asking is what starts the ladder afresh in a new week.
+    int GetRemain(DateTime dateTime) const;
+    // That of the next step, from 1.
+    int Level() const;
+    void SetLevel(int level) const;
+    void AddLevel(int count) const;
+    const TreasureRewardInfo& NextStep() const { return Table().RowOf(Level()); }
+    // Null for a free step, or one whose product the catalogue lacks.
+    static const ProductData* ProductOf(const TreasureRewardInfo& step);
+
+    // Moves up and pays the next step; false if that is not free.
+    bool ClaimFreeStep() const;
+    // Asks the store for the next step's product; false if it has none. The level stays until Advance().
+    bool RequestPaidStep() const;
+    // Moves one step up and reports the new level.
+    void Advance() const;
+
+private:
+    struct Traits
+    {
+        bool m_HasOddWeeks;
+        int m_TotalTime;
+        const char* m_TurnOnKey;
+        const char* m_StartKey;
+        const char* m_LevelKey;
+        const char* m_Placement;
+        const char* m_PurchaseEvent;
+        const char* m_LevelEvent;
+        const char* m_DialogPath;
+        const TreasureTable& (*m_Table)();
+    };
+
+    constexpr explicit OfferLadder(const Traits& traits) : m_Traits(traits) {}
+
+    Traits m_Traits;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/definitions/GameEnums.h"
+#include "engine/scene/Component.h"
+
+class Image;
+class Text;
+
+// A granted reward that pops up, floats away and destroys itself.
+class PropRewardAni : public Component
+{
+public:
+    static constexpr auto LayoutPath = "Prefab/PropRewardAni";
+
+    // Makes one under `parent`, at a local position, and shows it.
+    static void Pop(const SceneObject* parent, Vec2 position, RewardType rewardType, int num,
+                    Callback<void()> doneAction = {});
+
+    // The amount of a timed reward is in minutes.
+    void Show(RewardType rewardType, int num, Callback<void()> doneAction = {});
+
+protected:
+    void Bind(Fields& fields) override;
+
+private:
+    Ref<Node> m_Content;
+    Ref<Image> m_ImgProp;
+    Ref<Text> m_TxtNum;
+    Ref<Node> m_LimitObj;
+    Ref<Text> m_TxtLimitTime;
+};

@@ -12,6 +12,8 @@
 
 enum class LinkType;
 enum class MergeType;
+enum class PassRewardState;
+struct RewardInfo;
 
 // The one door to the player's saved state. It reads and writes the store on every call, so every screen sees the
 // same truth and nothing needs flushing.
@@ -279,8 +281,37 @@ public:
     // ---- Ten pass (events/streak_pass_rush/rules/)
 
     void InitTenPass();
-    bool TenPassIsGetPass() const;
+    // Starts a new season if the last one's end has come, or if a flag says so; `needClear` makes it season 1.
+    void UpdatePassTime(bool needClear = false, bool isCompleted = false);
+    int TenPassSeason() const;
+    DateTime TenPassEndTime() const;
+    int TenPassCurrentLevel() const;
+    // Towards the next level.
+    int TenPassCurrentExp() const;
+    // Gains one level at most; what is left over counts at the next call.
     void AddTenPassExp(int exp);
+    // The board shows a moon for each level gained. Each true answer uses one up.
+    bool ShowCurrentLevelMoon();
+    int TenPassCurrentMoon() const;
+
+    // Whether the player owns this season's pass.
+    bool TenPassIsGetPass() const;
+    void SetTenPassGetPass();
+    // Whether this season's start, and the offer of its pass, have been shown.
+    bool TenPassCurrentIsStart() const;
+    void SetTenPassCurrentIsStart(bool isShown);
+    bool TenPassCurrentIsShowPass() const;
+    void SetTenPassCurrentIsShowPass(bool isShown);
+
+    // `isPass` picks the owners' side of the track. TenPassInfo::ExtraIndex stands for the next extra chest.
+    PassRewardState GetTenPassState(int index, bool isPass) const;
+    // What was granted; nothing unless the reward was unlocked.
+    std::optional<std::vector<RewardInfo>> ClaimTenPassReward(int index, bool isPass);
+    // How many extra chests, and how many rewards in all, have been claimed.
+    int GetPassExtraNum() const;
+    int GetPassRewardCount() const;
+    // Whether that is every reward of the season.
+    bool NeedTurnOnNewTenPass() const;
 
     // ---- Number carnival (events/collection_offers/rules/)
 

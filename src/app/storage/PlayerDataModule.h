@@ -6,12 +6,19 @@
 #include "engine/core/Signal.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+enum class GoalType;
 enum class LinkType;
 enum class MergeType;
+struct ArcadeLevel;
+struct ArcadeStage;
+struct BlockConfig;
+struct IceConfig;
+struct LevelBlock;
 enum class PassRewardState;
 struct RewardInfo;
 
@@ -275,6 +282,26 @@ public:
     // Reads the block and stage tables.
     void LoadLevelTables();
     int StageCount() const;
+    // The last stage for an index that the table lacks.
+    const ArcadeStage& GetArcadeStage(int index) const;
+    // The stage being played: the rush stage for as long as a run lasts.
+    const ArcadeStage& GetArcadeStage() const;
+    const ArcadeStage& GetRushStage() const;
+    std::vector<GoalType> GetGoalTypeList(const ArcadeStage& arcadeStage, int level) const;
+
+    static constexpr int CurrentLevel = -1;
+    // A tutorial level, or the level that is stored for this stage and mode, or else a new one, which is stored.
+    ArcadeLevel GetArcadeLevel(int levelIndex = CurrentLevel);
+
+    // Fills `blockList` with a level's blocks from the top, about `line` lines of them, and gives their true height.
+    int CreateCollectData(const ArcadeStage& arcadeStage, const std::vector<GoalType>& goalList,
+                          std::vector<LevelBlock>& blockList, int line, int levelIndex) const;
+    LevelBlock GetLevelBlock(int id) const;
+    // Lays one of the listed blocks of flower pots over the block.
+    void DealSlimeWeak(LevelBlock& block, const std::vector<BlockConfig>& slimeWeakList, bool hasMultiIceGrass) const;
+    // Each of these is drawn from the rows that fit.
+    std::optional<IceConfig> GetIceConfig(int levelId) const;
+    std::vector<int> GetDirectionIIceConfig(bool isShort) const;
 
     // ---- Cloud record (app/storage/)
 

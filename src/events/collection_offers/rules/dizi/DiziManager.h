@@ -2,8 +2,8 @@
 
 #include "app/core/MonoSingleton.h"
 #include "app/definitions/RewardInfo.h"
-#include "events/collection_offers/rules/DiziRewardData.h"
-#include "events/collection_offers/rules/DiziSaveData.h"
+#include "events/collection_offers/rules/dizi/DiziRewardData.h"
+#include "events/collection_offers/rules/dizi/DiziSaveData.h"
 
 // What a tap on the claim button leads to.
 enum class DiziClaimStatus

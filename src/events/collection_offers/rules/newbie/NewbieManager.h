@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/MonoSingleton.h"
-#include "events/collection_offers/rules/NewbieSaveData.h"
+#include "events/collection_offers/rules/newbie/NewbieSaveData.h"
 
 // The newbie programme: a beginner's first week, with a tab of tasks for each of five days and chests for the points
 // that they bring. It runs once.

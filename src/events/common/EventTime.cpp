@@ -1,0 +1,47 @@
+#include "events/common/EventTime.h"
+
+#include "app/definitions/GameDefine.h"
+#include "app/localisation/LanguageController.h"
+#include "app/time/TimeCenter.h"
+#include "app/ui/CountdownLabel.h"
+#include "engine/core/Clock.h"
+
+namespace
+{
+constexpr int DaysInWeek = 7;
+}
+
+DateTime EventTime::TrustedNow()
+{
+    return GameDefine::IsTestMode() ? Clock::Now() : TimeCenter::Instance().GetServerNow(false);
+}
+
+DateTime EventTime::BestKnownNow()
+{
+    return GameDefine::IsTestMode() ? Clock::Now() : TimeCenter::Instance().GetServerNow(true);
+}
+
+int EventTime::WeekdayNumber(DayOfWeek day)
+{
+    return day == DayOfWeek::Sunday ? DaysInWeek : static_cast<int>(day);
+}
+
+DateTime EventTime::DayOfSameWeek(DateTime time, DayOfWeek day)
+{
+    return time.Date().AddDays(WeekdayNumber(day) - WeekdayNumber(time.DayOfWeek()));
+}
+
+std::string EventTime::TimeLeftText(TimeSpan left)
+{
+    return CountdownLabel::DaysOrClock(left.Ticks() / TimeSpan::TicksPerSecond);
+}
+
+bool EventTime::ShowsSeconds(TimeSpan left)
+{
+    return left.Days() == 0;
+}
+
+std::string EventTime::FinishedText()
+{
+    return LanguageController::Instance().GetTranslate(LanguageKey::finish);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+// The clocks, the week and the countdown text that the live events share. All times are local.
+namespace EventTime
+{
+// Trusted time, or the device's in test mode. Until it is known, the first gives the minimum date and the second the
+// device's time.
+DateTime TrustedNow();
+DateTime BestKnownNow();
+
+// Monday is 1 and Sunday 7.
+int WeekdayNumber(DayOfWeek day);
+// The midnight that begins that day, in the Monday-to-Sunday week of `time`.
+DateTime DayOfSameWeek(DateTime time, DayOfWeek day);
+
+// "3d 5h", or "05:04:03" in the last day.
+std::string TimeLeftText(TimeSpan left);
+// Whether that text changes every second.
+bool ShowsSeconds(TimeSpan left);
+// What a countdown says at its end.
+std::string FinishedText();
+} // namespace EventTime

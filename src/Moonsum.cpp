@@ -4,8 +4,14 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "services/LocalAnalyticsService.h"
+#include "services/LocalAttributionService.h"
 #include "services/LocalBrowser.h"
+#include "services/LocalConsentService.h"
 #include "services/LocalCrashReporter.h"
+#include "services/LocalInstallService.h"
+#include "services/LocalRemoteConfigService.h"
+#include "services/LocalSocialService.h"
 
 void OpenDataFolder(const LaunchOptions& options)
 {
@@ -18,6 +24,12 @@ void ProvideServices()
 {
     Provide<Browser>(std::make_unique<LocalBrowser>());
     Provide<CrashReporter>(std::make_unique<LocalCrashReporter>());
+    Provide<AnalyticsService>(std::make_unique<LocalAnalyticsService>());
+    Provide<AttributionService>(std::make_unique<LocalAttributionService>());
+    Provide<ConsentService>(std::make_unique<LocalConsentService>());
+    Provide<InstallService>(std::make_unique<LocalInstallService>());
+    Provide<RemoteConfigService>(std::make_unique<LocalRemoteConfigService>());
+    Provide<SocialService>(std::make_unique<LocalSocialService>());
 }
 
 void StartGame(const LaunchOptions& options)

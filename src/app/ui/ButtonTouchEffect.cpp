@@ -21,12 +21,14 @@ constexpr double LockSeconds = 0.3;
 void ButtonTouchEffect::Bind(Fields& fields)
 {
     Component::Bind(fields);
-    fields("hit-padding", m_HitPadding);
+    fields("hit-padding, sound", m_HitPadding, m_AudioName);
 }
 
 void ButtonTouchEffect::OnCreate()
 {
     GetButton();
+    if (!m_AudioName.empty() && !m_Callback)
+        AddListener(this, nullptr, false, std::string(m_AudioName));
     // A button that starts out shrunk to nothing is waiting to pop in.
     if (Scale() != Vec2{})
         m_LocalScale = Scale();

@@ -3,7 +3,8 @@
 #include "engine/ui/Button.h"
 
 // The game's button: it squashes and bounces, clicks, and ignores a second tap that follows too soon. It brings its
-// own Button, so `<Image class="ButtonTouchEffect"/>` is all that a layout needs.
+// own Button, so `<Image class="ButtonTouchEffect"/>` is all that a layout needs. A service's view, which cannot know
+// this class, adds `class="Button" sound="click"` and listens to that Button.
 class ButtonTouchEffect : public Component, public PointerHandler
 {
 public:

@@ -9,6 +9,10 @@ NAMED_ENUM(AdFormat, INTER, REWARDED, BANNER, APPOPEN);
 NAMED_ENUM(AdResult, NotInitialize, NoAd, RemovedAd, Failed, Break, Success, Capping);
 NAMED_ENUM(AdLifecycle, Request, Loaded, LoadFailed, Display, DisplayFailed, RevenuePaid, Dismiss);
 
+// Who picks among the ad networks, and the currency they pay in.
+inline constexpr auto MediationName = "LocalMediation";
+inline constexpr auto RevenueCurrency = "USD";
+
 // The names of the ad events' parameters.
 namespace AdParameter
 {

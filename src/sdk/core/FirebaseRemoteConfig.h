@@ -6,6 +6,8 @@
 
 namespace Zorvane
 {
+class ValueMap;
+
 // Values that can be changed from afar. A key reads as its activated remote value, else as its registered default,
 // else as the empty text.
 class FirebaseRemoteConfig
@@ -74,5 +76,8 @@ public:
     static std::string Accrue();
     static std::string Session();
     static std::string Active();
+
+private:
+    static ValueMap SdkDefaults();
 };
 } // namespace Zorvane

@@ -1,6 +1,7 @@
 #include "sdk/core/ValueMap.h"
 
 #include "engine/core/Strings.h"
+#include "services/AnalyticsService.h"
 
 #include <algorithm>
 
@@ -46,6 +47,15 @@ ValueMap& ValueMap::SetAll(const ValueMap& other)
 {
     for (const auto& [key, value] : other.m_Entries)
         Set(key, value);
+    return *this;
+}
+
+ValueMap& ValueMap::SetInPieces(std::string_view key, std::string_view text)
+{
+    constexpr size_t Length = AnalyticsService::MaxTextLength;
+    const std::u32string characters = Strings::DecodeUtf8(text);
+    for (size_t index = 0; index * Length < characters.size(); ++index)
+        Set(Format("{0}_{1}", key, index), Strings::EncodeUtf8(characters.substr(index * Length, Length)));
     return *this;
 }
 

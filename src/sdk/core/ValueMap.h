@@ -51,6 +51,8 @@ public:
     // Replaces a value of the same name where it stands.
     ValueMap& Set(std::string_view key, Value value);
     ValueMap& SetAll(const ValueMap& other);
+    // Cuts a text of any length into pieces that fit an event's parameters, named "key_0", "key_1" and so on.
+    ValueMap& SetInPieces(std::string_view key, std::string_view text);
     bool Has(std::string_view key) const;
 
     const std::vector<NamedValue>& Entries() const { return m_Entries; }

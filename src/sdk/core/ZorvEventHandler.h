@@ -35,9 +35,11 @@ private:
     std::vector<Handler> m_Handlers;
 };
 
-// Where an install came from. What is not known is the text "null".
+// Where an install came from.
 struct Attribution
 {
+    static constexpr auto Unknown = "null";
+
     std::string campaign;
     std::string adset;
     std::string ad;

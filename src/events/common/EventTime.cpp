@@ -6,11 +6,6 @@
 #include "app/ui/CountdownLabel.h"
 #include "engine/core/Clock.h"
 
-namespace
-{
-constexpr int DaysInWeek = 7;
-}
-
 DateTime EventTime::TrustedNow()
 {
     return GameDefine::IsTestMode() ? Clock::Now() : TimeCenter::Instance().GetServerNow(false);
@@ -36,12 +31,14 @@ std::string EventTime::TimeLeftText(TimeSpan left)
     return CountdownLabel::DaysOrClock(left.Ticks() / TimeSpan::TicksPerSecond);
 }
 
-bool EventTime::ShowsSeconds(TimeSpan left)
-{
-    return left.Days() == 0;
-}
-
 std::string EventTime::FinishedText()
 {
     return LanguageController::Instance().GetTranslate(LanguageKey::finish);
+}
+
+std::string EventTime::CountdownText(TimeSpan left, bool& showsSeconds, std::string_view header)
+{
+    const bool isOver = left < TimeSpan::Zero();
+    showsSeconds = !isOver && left.Days() == 0;
+    return isOver ? FinishedText() : std::string(header) + TimeLeftText(left);
 }

@@ -5,6 +5,8 @@
 // The clocks, the week and the countdown text that the live events share. All times are local.
 namespace EventTime
 {
+inline constexpr int DaysInWeek = 7;
+
 // Trusted time, or the device's in test mode. Until it is known, the first gives the minimum date and the second the
 // device's time.
 DateTime TrustedNow();
@@ -17,8 +19,8 @@ DateTime DayOfSameWeek(DateTime time, DayOfWeek day);
 
 // "3d 5h", or "05:04:03" in the last day.
 std::string TimeLeftText(TimeSpan left);
-// Whether that text changes every second.
-bool ShowsSeconds(TimeSpan left);
 // What a countdown says at its end.
 std::string FinishedText();
+// The first after a header, or the second once `left` is negative. `showsSeconds` tells whether to ask every second.
+std::string CountdownText(TimeSpan left, bool& showsSeconds, std::string_view header = {});
 } // namespace EventTime

@@ -5,6 +5,8 @@
 #include "events/streak_pass_rush/rules/LeadBoardData.h"
 #include "events/streak_pass_rush/rules/TenRushData.h"
 
+enum class LanguageKey;
+
 // The ten rush: from Friday to Sunday the stars of an endless run are ranked against simulated players, and the final
 // rank earns a prize. It also keeps the player's name and avatar.
 class TournamentController : public Singleton<TournamentController>
@@ -42,7 +44,7 @@ public:
     void TenRushEndSort();
     // The prop, if there is one, comes before the coins.
     static std::vector<RewardInfo> GetReward(int rank);
-    // Grants the prize of a season that is over and clears the season. The counters on screen are not told.
+    // Grants the prize of a season that is over, keeps the rank and clears the season. The counters are not told.
     std::vector<RewardInfo> ClaimSeasonReward();
     // Clears the season, the player's stars and the run.
     void MarkSeasonEnd();
@@ -84,7 +86,9 @@ public:
     const std::string& GetPlayerPhotoFrameID() const { return selfLeaderboardData.photoFrame; }
     void ResetPlayerPhoto(const std::string& photoId, const std::string& photoFrameId);
     void SetPlayerName(const std::string& name);
-    // Says in a toast what is wrong with a name.
+    // The term that says what is wrong with a name, or None.
+    static LanguageKey FindNameProblem(std::string_view name);
+    // Shows that term in a toast.
     static bool CheckNameValidity(std::string_view name);
 
 protected:
@@ -92,6 +96,7 @@ protected:
 
 private:
     static void Trace(std::string_view message);
+    void LoadSeason();
     void SaveSelf();
 
     bool m_IsInTenRushMode = false;

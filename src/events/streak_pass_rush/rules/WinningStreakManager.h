@@ -116,6 +116,8 @@ protected:
 private:
     static constexpr DayOfWeek m_StartWeek = DayOfWeek::Monday;
 
+    static bool IsUnlocked();
+    static bool IsClockTrusted();
     bool IsStartDay() const;
     TimeSpan TimeLeft(const WinningStreakData& data) const;
     // The activity, while CheckEffective() holds.

@@ -78,7 +78,7 @@ public:
     // ---- Claims: check, begin, show the video unless the player is free of ads, and complete.
 
     DiziClaimStatus CheckClaim(bool isAdFree) const;
-    // A random reward is drawn here.
+    // A random reward is drawn here. Without a claimable step it gives a claim that cannot be completed.
     DiziClaim BeginClaim() const;
     // Grants the reward and moves the ladder on. False, with nothing granted, if the day has changed meanwhile or the
     // step is not there to be claimed.

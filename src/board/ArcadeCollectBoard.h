@@ -44,7 +44,12 @@ protected:
 private:
     using CellRefs = std::vector<Ref<CellData>>;
 
-    Routine PlayCompleteAni();
+    // Milliseconds.
+    static constexpr int TakeVibration = 30;
+
+    static CellRefs RefsTo(const CellList& cells);
+    void DropRewardMark(const CellData* cell, FindType mark);
+    Routine PlayCompleteAni(std::vector<CellRefs> groups);
 
     // ---- Take
 
@@ -52,7 +57,7 @@ private:
     void ElimReward(const TakeResult& take, CellData* cell, bool isAirplane, float delay);
     // Plays what a take has done, after `delay`.
     void FindCell(const TakeResult& take, float delay, bool checkFailure = true);
-    // These two give the seconds for which the rows must wait.
+    // These three give the seconds for which the rows must wait.
     float UpdateObstacles(const TakeResult& take, float delay);
     float UpdatePlanet(const std::vector<PlanetBody*>& planetList, float delay);
     float ShowPlanet(const PlanetBody& body, CellItem& view, float delay);
@@ -73,19 +78,21 @@ private:
 
     // ---- Props
 
-    bool HasHammerTarget() const;
+    CellData* DefaultHammerCell() const;
     void AimAtDefaultCell();
     void UseRocket();
     void DORocketAni(const CellList& targets, float wait);
     Vec2 DrawRocketStart() const;
-    void BeginProp();
+    // Shuts out the player, and gives the lines in view.
+    LineRange BeginProp();
     void ConsumePropCell(CellData& cell, LineRange inView);
     void ShowStrike(const TakeResult& take, CellData* cell, bool isAirplane, float delay);
-    void EndPropCell();
-    void PlayTakes(const CellList& cells, float delay);
+    void EndPropCell(float delay);
     // The top row from which the cell is well in view; nothing if it is so already.
     std::optional<int> TopRowToSee(const CellData& cell) const;
     std::optional<int> TopRowToSeeAny(const CellList& cells) const;
+    // Gives the seconds that it takes: none without a row.
+    float ScrollTo(std::optional<int> topRow, float seconds);
     int LastTopRow() const { return m_ShowLastLineIndex - m_DefaultShowRowNum + 1; }
 
     // ---- Guides
@@ -94,11 +101,11 @@ private:
     static bool CheckIsGuide(GuideType type);
     void TryGuideCollect();
     GuideType ChooseGuide();
-    void ShowCollectGuide();
-    void ShowPlayMethodGuide();
-    // Gives the cell's world position.
-    Vec2 MarkGuideCell(const CellData* cell, int showMark);
-    void UnmarkGuideCells(const CellRefs& cells);
+    // A guide for which the board has no cells is dropped.
+    void ShowCollectGuide(GuideType type);
+    void ShowPlayMethodGuide(GuideType type);
+    void BeginGuide(GuideType type, const CellList& cells);
+    void UnmarkGuideCells();
     // Whether the pair about to be taken completes a play-method guide.
     bool CheckGuidePair(const CellData& a, const CellData& b);
     void FinishPlayMethodGuide();
@@ -115,14 +122,14 @@ private:
     // Where each fire fly is shown or flying to, and where the webs are shown.
     OrderedMap<FireFlyType, Ref<CellData>> m_FireFlyShowDic;
     std::vector<CellPos> m_GhostWebList;
+    // The hammer's first aim, while the board scrolls to it.
+    JobHandle m_FirstAim;
 
     GuideType m_GuideType = GuideType::None;
-    // The cell that a collect guide points at, and those that it frames.
-    Ref<CellData> m_GuideCell;
+    // The cells that stand out above the guide's mask.
     CellRefs m_GuideCellList;
     LinkType m_PlayMethodLinkType = LinkType::None;
     MergeType m_PlayMethodMergeType = MergeType::Freedom;
-    CellRefs m_PlayMethodGuideCells;
 
     // The closing sweep: the cells that vanish together, and the seconds between two groups.
     std::vector<CellRefs> m_CompleteAniList;

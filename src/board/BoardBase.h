@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/CellActions.h"
+#include "board/CellCallbacks.h"
 #include "engine/scene/Component.h"
 #include "puzzle/model/HammerData.h"
 
@@ -111,6 +111,7 @@ protected:
     virtual bool CheckIsPair(const CellData& a, const CellData& b) const;
     // Takes the selected cell together with this one. The base only sounds it, counts it and tells of it.
     virtual void CellPair(CellData& cell);
+    static void PlayMatchSound();
     // After anything was taken.
     void FindCell();
     // Right after the rules have changed: stops play if the level is over.
@@ -155,7 +156,7 @@ protected:
 private:
     // ---- Input
 
-    CellActions MakeCellActions();
+    CellCallbacks MakeCellCallbacks();
     void ClickCellEvent(CellData& cell);
     void EnterCellEvent(CellData& cell);
     SwipeType PressEnterEvent(CellData& cell, bool isDown);
@@ -163,6 +164,7 @@ private:
     void PressCellEvent(CellData& cell);
     void OnRelease();
 
+    bool IsPlaying() const;
     bool IsInPlay(const CellData& cell) const;
     bool CanSwipe(const CellData& cell) const;
     void TapCell(CellData& cell, CellItem& view);
@@ -176,6 +178,7 @@ private:
 
     bool IsPropFree() const;
     void CheckHammer(CellData& cell, bool isPlayAni, bool isShowArrows);
+    void EndStrike();
     void UseFindTypeProp(CellData& cell);
 
     GameState m_GameState = GameState::Ready;

@@ -28,14 +28,16 @@ protected:
     void UndoHammer(const std::vector<CellPos>& cells) override;
 
     virtual void RefreshDefaultShowRowNum();
-    // Adds the empty rows that the board needs now.
+    // Brings the empty rows and the content's height in line with the rules, at once.
     void UpdateShowLastLine();
     int RowOf(const CellData& cell) const;
     // The lines in view when that row is the top one.
     LineRange LinesFrom(int topRow) const;
 
-    // Collapses the lines that a take has cleared, after `delay`. Without any, the board only stays busy a moment.
-    void SettleTake(const std::vector<int>& clearedLines, float delay);
+    // Before the rules take the cells.
+    void PlayTakes(const CellList& cells, float delay);
+    // Stays busy for a take that shows after `delay`, and whose effects need `extra`; then collapses its lines.
+    void SettleTake(const std::vector<int>& clearedLines, float delay, float extra);
     // Counts the cells taken towards the next reward, and with `isCanPut` lays one that is due on the cell.
     void RewardItem(bool isAirplane, bool isCanPut, CellData& cell, int findNum);
     void LoseMoon();
@@ -61,7 +63,10 @@ private:
     LineItem& MakeRow(int lineIndex, int row);
     // Counts the rows that the rules call for.
     void UpdateLineParentSize();
-    int ShownRowCount() const;
+    // Those, or the rows on screen while there are more of these.
+    int ContentRowCount() const;
+    // Where a line stands among the views, counting the lines that are about to return.
+    int RowOnScreen(int lineIndex, const std::vector<int>& returningLines = {}) const;
     void AddEmptyRows();
     void RemoveEmptyRows();
     // Slides every view to its row, keeping a gap for each of the lines that are about to return.
@@ -70,7 +75,7 @@ private:
 
     // ---- The rows that are drawn
 
-    void UpdateLineItemShow(bool isForced);
+    void UpdateLineItemShow();
     void UpdateWindow();
     void DrawWindow();
     bool IsInWindow(int row) const { return row >= m_ShowFirstIndex && row <= m_ShowLastIndex; }

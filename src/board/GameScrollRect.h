@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/ObjectPool.h"
-#include "board/CellActions.h"
+#include "board/CellCallbacks.h"
 #include "board/LineItem.h"
 
 // The window through which a board is seen: a scrolling column of line views, their pool, and the scroll position of
@@ -9,7 +9,7 @@
 class GameScrollRect : public Component
 {
 public:
-    void Init(CellActions actions);
+    void Init(CellCallbacks callbacks);
 
     // A line view whose cells are connected to the board.
     LineItem& UseObject();
@@ -63,7 +63,7 @@ private:
     Ref<LineItem> m_LineItemPrefab;
     Ref<Node> m_HighAniParent;
 
-    CellActions m_CellActions;
+    CellCallbacks m_CellCallbacks;
     std::string m_GameScrollPosStr;
     bool m_IsScroll = true;
     bool m_IsInPress = false;

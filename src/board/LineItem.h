@@ -5,7 +5,7 @@
 class CellItem;
 class LineData;
 class ScrollView;
-struct CellActions;
+struct CellCallbacks;
 
 // One row of the board: the nine cell views of a line, or nine empty ones. The board says which row it stands in.
 class LineItem : public Component
@@ -19,7 +19,7 @@ public:
     // Tells the cells their columns; once.
     void Init();
     // Connects the cells to a board. Their effects may fly in `highAniParent`.
-    void Init(ScrollView& scrollRect, const CellActions& actions, Node& highAniParent);
+    void Init(ScrollView& scrollRect, const CellCallbacks& callbacks, Node& highAniParent);
 
     // Without a line it is an empty row. Unless `isShow`, it keeps its place but is neither drawn nor touched.
     void Show(LineData* lineData, int showIndex, bool isShow);

@@ -44,12 +44,14 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"include", &Driver::DoInclude, 1, Stage::Closed},
         {"set", &Driver::DoSet, Any, Stage::Opened},
         {"show", &Driver::DoShow, 1, Stage::Opened},
+        {"board", &Driver::DoBoard, Any, Stage::Opened},
         {"open", &Driver::DoOpen, 2},
         {"restart", &Driver::DoRestart, 1},
         {"wait", &Driver::DoWait, 1},
         {"skip", &Driver::DoSkip, 1},
         {"until", &Driver::DoUntil, 2},
         {"tap", &Driver::DoTap, 2},
+        {"cell", &Driver::DoCell, 2},
         {"down", &Driver::DoDown, 2},
         {"move", &Driver::DoMove, 2},
         {"up", &Driver::DoUp, 0},
@@ -221,13 +223,18 @@ void Driver::DoInclude(const Command& command)
     RunFile(Paths::Join(Paths::Parent(m_File), command.Word(0)));
 }
 
-void Driver::DoShow(const Command& command)
+void Driver::PrepareToShow()
 {
     if (std::exchange(m_Stage, Stage::Running) != Stage::Running)
     {
         Resources::AddFolder("test-resources");
         ProvideServices();
     }
+}
+
+void Driver::DoShow(const Command& command)
+{
+    PrepareToShow();
     Instantiate(command.Word(0), nullptr);
     RunFrames(2);
 }

@@ -3,6 +3,7 @@
 #include "drive/Command.h"
 #include "engine/core/DateTime.h"
 #include "engine/host/LaunchOptions.h"
+#include "puzzle/model/CellPos.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -39,6 +40,10 @@ public:
     void TapAt(Vec2 point);
     void Tap(const Node& node);
     void Drag(Vec2 from, Vec2 to, float seconds);
+    // Scrolls the board with the wheel until the cell is in view, and gives the screen point to tap. Nothing if the
+    // cell has no view, is covered, or stays out of sight because the board will not scroll.
+    std::optional<Vec2> ReachCell(CellPos pos);
+    void TapCell(CellPos pos);
 
 private:
     struct Verb;
@@ -55,6 +60,8 @@ private:
 
     void Execute(const Command& command);
     void Open();
+    // For a layout that is shown in place of the game, unless that is running.
+    void PrepareToShow();
     static void FailOnContentErrors();
 
     void DoOptions(const Command& command);
@@ -81,6 +88,9 @@ private:
     void DoType(const Command& command);
     void DoFocus(const Command& command);
     void DoMonkey(const Command& command);
+
+    void DoCell(const Command& command);
+    void DoBoard(const Command& command);
 
     std::function<void(const std::string&)> m_Print;
     TempFolder m_Scratch;

@@ -1,6 +1,7 @@
 #include "drive/Screen.h"
 
 #include "app/ui/UIManager.h"
+#include "board/BoardBase.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
@@ -141,6 +142,14 @@ std::vector<Text*> Screen::Texts()
 std::vector<std::string> Screen::Dialogs()
 {
     return UIManager::CheckInstance() ? UIManager::Instance().OpenPaths() : std::vector<std::string>();
+}
+
+BoardBase* Screen::Board()
+{
+    for (BoardBase* board : World::Instance().Scene().GetComponentsInChildren<BoardBase>())
+        if (board->IsActive())
+            return board;
+    return nullptr;
 }
 
 std::string Screen::State()

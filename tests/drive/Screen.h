@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class BoardBase;
 class Node;
 class Text;
 
@@ -27,6 +28,9 @@ std::vector<Node*> Buttons();
 std::vector<Text*> Texts();
 // The paths of the open dialogs, the latest first.
 std::vector<std::string> Dialogs();
+
+// The board that is showing, if any.
+BoardBase* Board();
 
 // All of that as one line of JSON.
 std::string State();

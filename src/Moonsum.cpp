@@ -12,6 +12,7 @@
 #include "services/LocalInstallService.h"
 #include "services/LocalRemoteConfigService.h"
 #include "services/LocalSocialService.h"
+#include "services/SandboxStore.h"
 
 void OpenDataFolder(const LaunchOptions& options)
 {
@@ -30,6 +31,7 @@ void ProvideServices()
     Provide<InstallService>(std::make_unique<LocalInstallService>());
     Provide<RemoteConfigService>(std::make_unique<LocalRemoteConfigService>());
     Provide<SocialService>(std::make_unique<LocalSocialService>());
+    Provide<InAppStore>(std::make_unique<SandboxStore>());
 }
 
 void StartGame(const LaunchOptions& options)

@@ -23,12 +23,17 @@ struct StorePurchase
     std::string m_Currency;
     // How long a subscription lasts; zero for any other product.
     TimeSpan m_Period;
+
+    bool IsSubscription() const { return m_Period > TimeSpan::Zero(); }
 };
 
 // The shop of the platform, which knows the prices and takes the money.
 class InAppStore
 {
 public:
+    // The table of products, from which the store takes their ids, titles and prices.
+    static constexpr auto Catalogue = "Prefab/products";
+
     virtual ~InAppStore() = default;
 
     // As the player should read it; nothing for a product that is not on sale.

@@ -186,6 +186,12 @@ int PlayerDataModule::BestScore(int stageId) const
     return PlayerPrefsUtil::GetInt(StageKey(GameDefine::BestScore, stageId));
 }
 
+bool PlayerDataModule::HasReachedNormalLevel(int levelIndex) const
+{
+    const std::string firstStageKey = Format(GameDefine::ArcadeLevelIndex, 0, GetModeSuffrix(GameMode::Normal));
+    return GetUnlockedStageIndex(GameMode::Normal) > 0 || PlayerPrefsUtil::GetInt(firstStageKey) >= levelIndex;
+}
+
 bool PlayerDataModule::IsBoostCanShow() const
 {
     return NormalProgress() >= GameDefine::BoostShowLevel - 1;

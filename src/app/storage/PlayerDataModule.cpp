@@ -16,6 +16,9 @@ void PlayerDataModule::OnInit()
 {
     InitArcadeBlock();
     InitTenPass();
+    // The game may have been killed with a ladder open.
+    if (EndlessTreasureUIShow())
+        SetEndlessTreasureUIShow(false);
 }
 
 void PlayerDataModule::InitArcadeBlock()

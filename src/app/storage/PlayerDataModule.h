@@ -407,6 +407,8 @@ private:
     void AnnounceStock(PropType kind) const;
     void ReportShortage(PropType kind) const;
     int UnlockedProgress(GameMode mode) const;
+    // Whether Normal has come to that level of its first stage, or is past the stage.
+    bool HasReachedNormalLevel(int levelIndex) const;
     void AdvanceLevel(int stageId, int level);
     void AdvanceStage(int finishedStage);
     void KeepStageInTable();

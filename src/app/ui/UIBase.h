@@ -19,6 +19,8 @@ public:
     bool IsClosing() const { return m_IsClosing; }
     // Short for UIManager::CloseUI of this dialog.
     void CloseSelf();
+    // With None it closes without animation.
+    void SetShowType(PanelShowType type) { ShowType = type; }
 
     // Each is raised once, at the end of the opening and of the closing.
     Signal<> OnShowOverEvent;

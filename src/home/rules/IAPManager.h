@@ -78,8 +78,9 @@ protected:
     void OnInit() override;
 
 private:
-    void CompletePurchase(const ProductData& product, const StorePurchase& purchase);
-    void RecordPurchase(const ProductData& product, const StorePurchase& purchase);
+    void CompletePurchase(const StorePurchase& purchase);
+    // False for a transaction that is on record already.
+    bool RecordPurchase(const StorePurchase& purchase);
 
     std::vector<ProductData> m_Products;
     std::vector<const ProductData*> m_ShopProductList;

@@ -94,6 +94,8 @@ private:
     void InitVideoProp();
     void InitDailySignIn();
     int DaysSince(std::string_view dateKey) const;
+    // Of the level's numbers; 0 if it has none.
+    float RemainingShare() const;
 
     DateTime m_NowDate;
     int m_LevelNumTotal = 0;

@@ -16,8 +16,6 @@ public:
     static const OfferLadder& OfWeek(DateTime dateTime);
     // This week's; null while the ladders are locked or the trusted time is unknown.
     static const OfferLadder* Current();
-    // The time that the ladders go by: the trusted one, but the device's in test mode.
-    static DateTime Now();
     // Weeks begin on Monday, and week 1 is the one that holds 1 January.
     static int WeekOfYear(DateTime dateTime);
 
@@ -44,7 +42,6 @@ public:
 private:
     struct Traits
     {
-        bool m_HasOddWeeks;
         int m_TotalTime;
         const char* m_TurnOnKey;
         const char* m_StartKey;

@@ -19,6 +19,15 @@ struct TreasureRewardInfo
     bool HasChest() const { return !TreasureRewardList.empty(); }
 };
 
+// For writing a table: what a step shows, then its chest's picture and contents.
+namespace TreasureSteps
+{
+using Rewards = std::vector<RewardInfo>;
+
+TreasureRewardInfo Free(Rewards shown, int chest = 0, Rewards inChest = {});
+TreasureRewardInfo Paid(std::string_view productId, Rewards shown, int chest = 0, Rewards inChest = {});
+} // namespace TreasureSteps
+
 // The steps of a ladder. It has no end: after the last row, the last few repeat.
 class TreasureTable
 {

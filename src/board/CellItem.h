@@ -38,6 +38,9 @@ public:
     static constexpr int RightArrowMark = 1 << 1;
     static constexpr int LeftArrowMark = 1 << 2;
 
+    // The colour of a taken number.
+    static constexpr Color PairColor{163 / 255.0f, 227 / 255.0f, 106 / 255.0f, 0.2f};
+
     // ---- Binding
 
     void Init(int column);
@@ -152,18 +155,37 @@ protected:
     void Bind(Fields& fields) override;
 
 private:
+    // The length of most of its steps: a fade, half a flip, a shrink.
+    static constexpr float StepSeconds = 0.3f;
+    // In the scene's sorting layer: above its neighbours, and above a guide's mask.
+    static constexpr int RaisedNumberOrder = 2;
+    static constexpr int GuideOrder = 4;
+
+    // Kills what `ani` holds, and gives it a new sequence.
+    Sequence Restart(Sequence& ani);
+    // Returns a held view to its pool.
+    template <class View>
+    static void Release(Ref<View>& held)
+    {
+        if (View* view = std::exchange(held, nullptr))
+            view->Recycle();
+    }
+
     void Clear();
-    void ShowUIState();
     void ResetContent();
+    void RefreshBackground();
 
     void GetShowColor();
     Sequence InitScaleAni(float start, float end);
+    Sequence SwapNumber(float growSeconds, Ease growEase);
 
     void DoFlipAni();
     void RerollFloorNumber();
+    void FlipAfterTake();
     void CollectGrass(float delay);
 
     void InitFindTypeUI();
+    void TakePropView();
 
     void ShowObstacles();
     void ShowStone();
@@ -173,8 +195,10 @@ private:
     void ReviveUnderGrass();
     FireFlyAni& HeldFireFly();
 
-    void LayGift(FindType gift, Sequence& ani, Action show);
+    void LayGift(FindType gift, Sequence& ani, void (CellItem::*showMark)(bool));
+    void ShrinkAway(Node& mark, Sequence& ani);
     void DropRewardMarks();
+    bool Carries(FindType mark) const;
 
     Ref<CellItemHandler> m_EventHandler;
     // The cell's body, which flips and shrinks.
@@ -182,6 +206,9 @@ private:
     Ref<Image> m_BgImage;
     Sprite m_CommonSprite;
     Sprite m_FlipSprite;
+    Sprite m_PropSprite;
+    // The hollow that is left where no number stands.
+    Sprite m_ClearedSprite;
     Ref<Node> m_ValueRect;
     Ref<Node> m_TextRect;
     Ref<Text> m_Text;
@@ -216,11 +243,14 @@ private:
     Ref<AirplaneAni> m_AirplaneAni;
     Ref<ObstacleBreakAni> m_ObstacleBreakAni;
     Ref<ElimCrossAni> m_ElimCrossAni;
+    Ref<Node> m_FlyingMoon;
 
     Sequence m_TextScaleAni;
     Sequence m_TextColorAni;
     Sequence m_GuideAni;
     Sequence m_FlipAni;
+    // The body shrinks or grows with its line.
+    Sequence m_BodyAni;
     Sequence m_ShakeAni;
     Sequence m_EggAni;
     Sequence m_CatGiftSeq;
@@ -233,5 +263,7 @@ private:
     bool m_IsSelected = false;
     // A reward mark was laid during this very touch, whose release must not open it.
     bool m_IsFindType = false;
+    // The number is drawn as taken. The model may be ahead of this, or behind.
+    bool m_LooksTaken = false;
     Color m_ShowColor;
 };

@@ -20,6 +20,7 @@ public:
     void Hide() { Show(nullptr); }
 
     PointerKind Handles() const override;
+    Insets HitPadding() const override { return m_HitPadding; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
@@ -30,8 +31,6 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 protected:
-    void Bind(Fields& fields) override;
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -42,7 +41,7 @@ private:
     void CheckIsDragHorizontal(const PointerEvent& event);
     void HammerBombEnter(const PointerEvent& event);
 
-    Ref<Node> m_RaycastRect;
+    Insets m_HitPadding;
     Ref<ScrollView> m_ScrollRect;
     CellCallbacks m_Callbacks;
     Callback<void()> m_PressExistAction;

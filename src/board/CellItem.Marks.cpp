@@ -1,6 +1,6 @@
+#include "board/CellItem.h"
 #include "app/core/EventManager.h"
 #include "app/core/ExtensionMethodDOTween.h"
-#include "board/CellItem.h"
 #include "board/effects/FireFlyAni.h"
 #include "puzzle/model/HammerData.h"
 

@@ -1,6 +1,6 @@
+#include "board/CellItem.h"
 #include "app/core/ExtensionMethodDOTween.h"
 #include "app/definitions/GameColors.h"
-#include "board/CellItem.h"
 #include "engine/ui/Text.h"
 #include "puzzle/model/CellData.h"
 
@@ -99,7 +99,8 @@ void CellItem::ShakeFindText()
     KillTextRectAni();
     UpdateTextColor(m_CellData->m_IsFind, 0);
     if (!m_ShakeAni.IsActive())
-        m_ShakeAni = ExtensionMethodDOTween::DOShakeAnchorRotation(m_TextRect, ShakeSeconds, ShakeDegrees, ShakeVibrato);
+        m_ShakeAni =
+            ExtensionMethodDOTween::DOShakeAnchorRotation(m_TextRect, ShakeSeconds, ShakeDegrees, ShakeVibrato);
 }
 
 Node& CellItem::GetTextCanvas()

@@ -1,6 +1,6 @@
+#include "board/CellItem.h"
 #include "app/core/ExtensionMethod.h"
 #include "board/ArcadeAssetManager.h"
-#include "board/CellItem.h"
 #include "board/effects/FireFlyAni.h"
 #include "board/effects/FloorAni.h"
 #include "board/effects/FrogHeartAni.h"
@@ -121,7 +121,8 @@ void CellItem::UpdateBGState()
 
 void CellItem::UpdateFindCellState(float delay)
 {
-    ExtensionMethod::DelayInvoke(this, [this] { UpdateBGState(); }, delay);
+    ExtensionMethod::DelayInvoke(
+        this, [this] { UpdateBGState(); }, delay);
 }
 
 void CellItem::UpdateFloorCell()

@@ -1,7 +1,7 @@
+#include "board/CellItem.h"
 #include "app/core/EventManager.h"
 #include "app/core/ExtensionMethod.h"
 #include "board/ArcadeAssetManager.h"
-#include "board/CellItem.h"
 #include "board/effects/AirplaneAni.h"
 #include "board/effects/ElimCrossAni.h"
 #include "board/effects/OBParticleAni.h"
@@ -73,10 +73,8 @@ void CellItem::UseFindTypeProp()
     ShowTextUI(true, 0);
     CollectGrass(0);
     if (m_CellData->m_FindType == FindType::None)
-        EventManager::Instance().TriggerEvent(EventName::ArcadeCollectTargetNum, {m_CellData->m_Value, m_Content, 0.0f});
-    // A flip cell outlives its prop, with a new number.
-    if (m_CellData->m_FlipType != FlipType::None)
-        FlipAfterTake();
+        EventManager::Instance().TriggerEvent(EventName::ArcadeCollectTargetNum,
+                                              {m_CellData->m_Value, m_Content, 0.0f});
 }
 
 Vec2 CellItem::UseAirplaneProp()
@@ -124,7 +122,9 @@ void CellItem::PlayOBParticleAni(Vec2 start, float wait, float fly)
 {
     if (!m_CellData)
         return;
-    const auto launch = [=, this] { ArcadeAssetManager::Instance().UseOBParticleObj(m_FindAniParent).Play(start, fly); };
+    const auto launch = [=, this] {
+        ArcadeAssetManager::Instance().UseOBParticleObj(m_FindAniParent).Play(start, fly);
+    };
     ExtensionMethod::DelayInvoke(this, launch, wait);
     if (m_CellData->IsStone())
         PlayBreakStoneAni(wait + fly);

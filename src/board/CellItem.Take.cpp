@@ -1,8 +1,8 @@
+#include "board/CellItem.h"
 #include "app/core/EventManager.h"
 #include "app/core/ExtensionMethod.h"
 #include "app/storage/PlayerDataModule.h"
 #include "board/ArcadeAssetManager.h"
-#include "board/CellItem.h"
 #include "board/effects/FloorAni.h"
 #include "board/effects/GrassAni.h"
 #include "board/effects/IceAni.h"
@@ -33,7 +33,8 @@ void CellItem::FindPair(float delay)
     if (cell.m_FlipType == FlipType::Floor && cell.m_FlipValue == 0)
         events.TriggerEvent(EventName::ArcadeCollectFlip, {FlipType::Floor, m_Content, delay});
 
-    ExtensionMethod::DelayInvoke(this, [this, canFlip = cell.CanFlip()] { PlayFindAni(canFlip); }, delay);
+    ExtensionMethod::DelayInvoke(
+        this, [this, canFlip = cell.CanFlip()] { PlayFindAni(canFlip); }, delay);
 }
 
 void CellItem::CollectGrass(float delay)
@@ -53,18 +54,14 @@ void CellItem::PlayFindAni(bool canFlip)
     if (canFlip)
     {
         UpdateTextColor(true, StepSeconds);
-        FlipAfterTake();
+        const auto flip = [this] { UpdateFlipUI(m_CellData ? m_CellData->m_FlipType : FlipType::None); };
+        ExtensionMethod::DelayInvoke(this, flip, StepSeconds);
         return;
     }
     // In full, since a floor may be taken before it has shown its last number.
     ShowTextUI(true, StepSeconds);
     if (FloorAni* floor = std::exchange(m_FloorAni, nullptr))
         floor->PlayCollectAni({});
-}
-
-void CellItem::FlipAfterTake()
-{
-    ExtensionMethod::DelayInvoke(this, [this] { UpdateFlipUI(m_CellData ? m_CellData->m_FlipType : FlipType::None); }, StepSeconds);
 }
 
 void CellItem::UpdateFlipUI(FlipType flipType)

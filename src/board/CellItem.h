@@ -181,7 +181,6 @@ private:
 
     void DoFlipAni();
     void RerollFloorNumber();
-    void FlipAfterTake();
     void CollectGrass(float delay);
 
     void InitFindTypeUI();

@@ -12,7 +12,6 @@ REGISTER_COMPONENT(CellItemHandler);
 
 namespace
 {
-constexpr int LastColumn = 8;
 constexpr float BoardMargin = 29;
 constexpr float PressSeconds = 0.1f;
 
@@ -174,7 +173,8 @@ void CellItemHandler::StartPressCortinue()
     EventManager& events = EventManager::Instance();
     events.RegisterEvent(EventName::GameStartPressMode, this, &CellItemHandler::GameStartPressMode);
     events.RegisterEvent(EventName::GameStopPressCoroutine, this, &CellItemHandler::StopPressCoroutine);
-    m_CheckDragCoroutine = ExtensionMethod::DelayInvoke(this, [this] { GameStartPressMode(); }, PressSeconds);
+    m_CheckDragCoroutine = ExtensionMethod::DelayInvoke(
+        this, [this] { GameStartPressMode(); }, PressSeconds);
 }
 
 void CellItemHandler::GameStartPressMode()

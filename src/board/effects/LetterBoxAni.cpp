@@ -99,7 +99,8 @@ void LetterBoxAni::PlayFinishAni()
 {
     if (std::exchange(_letterBoxState, LetterBoxState::Finish) == LetterBoxState::Finish)
         return;
-    ExtensionMethod::DelayInvoke(this, [this] { _letterBoxAni->Play("finish", GestureTrack); }, FinishDelay);
+    ExtensionMethod::DelayInvoke(
+        this, [this] { _letterBoxAni->Play("finish", GestureTrack); }, FinishDelay);
     LoopAfter(FinishedAfter);
 }
 

@@ -8,6 +8,7 @@ namespace
 {
 // How far a blue slime's frost spreads.
 constexpr int FrostReach = 2;
+constexpr int DirectionAttempts = 50;
 
 // A cell that a pair can take some day.
 bool IsNumberCell(const CellData* cell)
@@ -33,9 +34,26 @@ void ArcadeCollectHistory::TryInitIceDirection()
         return;
 
     std::ranges::sort(m_DirectionIceList, DirectionIceComparer);
+    // Inside a patch of it, a cell can find that all its neighbours already wait for it. Then all are drawn again.
+    for (int attempt = 0; attempt < DirectionAttempts; ++attempt)
+    {
+        if (DrawIceDirections())
+            break;
+    }
+    SaveIceDic();
+}
+
+// Whether every cell got a direction that can be unlocked.
+bool ArcadeCollectHistory::DrawIceDirections()
+{
+    for (CellData* cell : m_DirectionIceList)
+        cell->SetIceDirection(Direction8::None);
     for (CellData* cell : m_DirectionIceList)
         cell->SetIceDirection(GetDirectionIce(cell->m_Pos));
-    SaveIceDic();
+
+    return std::ranges::none_of(m_DirectionIceList, [this](const CellData* cell) {
+        return IsClosedLoop(cell->m_Pos, Direction::Direction8ToIntPos(cell->IceDirection()));
+    });
 }
 
 Direction8 ArcadeCollectHistory::GetDirectionIce(CellPos pos) const

@@ -236,6 +236,7 @@ private:
     // ---- Obstacles
 
     void TryInitIceDirection();
+    bool DrawIceDirections();
     static bool DirectionIceComparer(const CellData* a, const CellData* b) { return a->m_Pos < b->m_Pos; }
     Direction8 GetDirectionIce(CellPos pos) const;
     bool IsClosedLoop(CellPos start, CellPos vector) const;

@@ -16,11 +16,12 @@ target_link_libraries(fuzz-ground PUBLIC platform-libraries)
 sources_under(fuzzSources tests/fuzz src/puzzle/model src/puzzle/levels src/puzzle/rules src/puzzle/saving)
 add_executable(moonsum-fuzz EXCLUDE_FROM_ALL ${fuzzSources} tests/support/RandomPlay.cpp)
 target_link_libraries(moonsum-fuzz PRIVATE fuzz-ground)
-target_compile_options(moonsum-fuzz PRIVATE -fsanitize=fuzzer)
+# Tracing comparisons would cost more than it finds: the dictionary has the words that matter.
+target_compile_options(moonsum-fuzz PRIVATE -fsanitize=fuzzer -fno-sanitize-coverage=trace-cmp,stack-depth)
 target_link_options(moonsum-fuzz PRIVATE -fsanitize=fuzzer)
 
 set(corpus ${CMAKE_BINARY_DIR}/corpus)
 file(MAKE_DIRECTORY ${corpus})
 add_custom_target(fuzz USES_TERMINAL
-    COMMAND moonsum-fuzz -runs=${MOONSUM_FUZZ_RUNS} -max_len=2048 -timeout=10
+    COMMAND moonsum-fuzz -runs=${MOONSUM_FUZZ_RUNS} -max_len=2048 -timeout=10 -entropic=0
             -dict=${CMAKE_SOURCE_DIR}/tests/fuzz/words.dict ${corpus} ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds)

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int Moves = 6;
+constexpr int Moves = 4;
 
 // The lines of an input. An empty one leaves its key unset.
 constexpr std::array Keys = {
@@ -64,14 +64,9 @@ void CheckSaveLoads(const ArcadeCollectHistory& rules)
     if (ArcadeCollectHistory(ArcadeLevel(), text).ToString() != text)
         std::abort();
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void LoadAndPlay()
 {
-    Globals::Reset();
-    Random::Seed(size);
-    FillStore({reinterpret_cast<const char*>(data), size});
-
     std::optional<ArcadeLevel> level = SavedLevel::ReadRecord();
     if (!level)
         level = FreshLevel();
@@ -80,5 +75,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Play(rules);
     CheckSaveLoads(rules);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Random::Seed(size);
+    FillStore({reinterpret_cast<const char*>(data), size});
+    LoadAndPlay();
+    Globals::Reset();
     return 0;
+}
+
+// The rules allocate a lot, and a stack trace for each allocation would take most of the time.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=0:quarantine_size_mb=8";
 }

@@ -1,8 +1,8 @@
 #include "support/RandomPlay.h"
 
 #include "engine/core/Format.h"
+#include "engine/storage/Store.h"
 #include "puzzle/model/Lists.h"
-#include "puzzle/saving/SavedLevel.h"
 #include "support/PuzzleTest.h"
 
 namespace
@@ -38,21 +38,29 @@ ArcadeLevel StrewnLevel()
     return {id, LevelType::Collect, block.line, Random::Range(3, 13), {block}, goals, ice};
 }
 
+// A level of any stage, as the game would make it.
+ArcadeLevel GeneratedLevel()
+{
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    player.SetCurrentStageIndex(Random::Range(0, player.StageCount()));
+    return player.GetArcadeLevel(Random::Range(0, GameDefine::ArcadeStageLevel));
+}
+
 class RandomPlayTest : public PuzzleTest
 {
 protected:
-    void PlayStrewnLevels(int count)
+    void PlayLevels(int count, ArcadeLevel (*makeLevel)())
     {
         for (int seed = 0; seed < count && !HasFailure(); ++seed)
         {
             SCOPED_TRACE(Format("seed {0}", seed));
             Random::Seed(seed);
+            Store::DeleteAll();
             Player().SetCurrentGameMode(seed % 2 ? GameMode::Hero : GameMode::Normal);
-            SavedLevel::DropProgress();
-            Play(StrewnLevel());
+            Play(makeLevel());
         }
         EXPECT_GT(m_Wins, 0);
-        EXPECT_GT(m_Revives, 0);
+        EXPECT_GT(m_RevivedLevels, 0);
     }
 
     void Play(const ArcadeLevel& level)
@@ -71,8 +79,8 @@ protected:
             if (!RandomPlay(*m_Rules).Move())
                 break;
             revives += m_Rules->LineCount() > lineCount;
-            m_Revives += m_Rules->LineCount() > lineCount;
         }
+        m_RevivedLevels += m_Rules->LineCount() > level.line;
         m_Wins += m_Rules->CheckGameComplete();
     }
 
@@ -102,7 +110,7 @@ protected:
     }
 
     int m_Wins = 0;
-    int m_Revives = 0;
+    int m_RevivedLevels = 0;
 };
 
 using RandomPlaySoak = RandomPlayTest;
@@ -110,10 +118,15 @@ using RandomPlaySoak = RandomPlayTest;
 
 TEST_F(RandomPlayTest, StrewnLevelsStaySound)
 {
-    PlayStrewnLevels(40);
+    PlayLevels(40, StrewnLevel);
 }
 
 TEST_F(RandomPlaySoak, StrewnLevelsStaySound)
 {
-    PlayStrewnLevels(3000);
+    PlayLevels(3000, StrewnLevel);
+}
+
+TEST_F(RandomPlaySoak, GeneratedLevelsStaySound)
+{
+    PlayLevels(2000, GeneratedLevel);
 }

@@ -4,9 +4,7 @@
 #include "app/storage/PlayerDataModule.h"
 #include "engine/core/Format.h"
 
-void PlayerDataModule::OnInit()
-{
-}
+void PlayerDataModule::OnInit() {}
 
 GameMode PlayerDataModule::CurrentGameMode() const
 {
@@ -43,10 +41,6 @@ int PlayerDataModule::NumberCarnivalNum() const
     return 0;
 }
 
-void PlayerDataModule::AddNumberCarnivalArcadeAmount(int)
-{
-}
+void PlayerDataModule::AddNumberCarnivalArcadeAmount(int) {}
 
-void PlayerDataModule::CountCollected(std::string_view, int)
-{
-}
+void PlayerDataModule::CountCollected(std::string_view, int) {}

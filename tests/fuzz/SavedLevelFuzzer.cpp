@@ -8,7 +8,6 @@
 #include "engine/storage/Store.h"
 #include "puzzle/model/SavedText.h"
 #include "puzzle/saving/SavedLevel.h"
-#include "puzzle/saving/SavedObstacles.h"
 #include "support/RandomPlay.h"
 
 namespace
@@ -60,7 +59,7 @@ void CheckSaveLoads(const ArcadeCollectHistory& rules)
         return;
 
     const std::string text = rules.ToString();
-    SavedObstacles::DropAll();
+    Store::DeleteAll();
     if (ArcadeCollectHistory(ArcadeLevel(), text).ToString() != text)
         std::abort();
 }

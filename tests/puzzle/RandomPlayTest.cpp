@@ -95,10 +95,11 @@ protected:
     std::string Describe() const
     {
         const ArcadeCollectHistory& rules = *m_Rules;
-        std::string text = Format("{0}\n{1}\n{2} {3} {4} {5} {6} {7} {8}\n", rules.ToString(), Board(),
-                                  rules.GetRemainFireFlyCount(), rules.GetRemainGrassNum() - rules.m_RemainUnshowGrassNum,
-                                  rules.GetRemainPlanetCount(), rules.GetRemainTargetNum(), rules.GetRemainTargetFlipNum(),
-                                  rules.GetRemainTargetIceNum(), rules.GetRemainButterflyNum());
+        std::string text =
+            Format("{0}\n{1}\n{2} {3} {4} {5} {6} {7} {8}\n", rules.ToString(), Board(), rules.GetRemainFireFlyCount(),
+                   rules.GetRemainGrassNum() - rules.m_RemainUnshowGrassNum, rules.GetRemainPlanetCount(),
+                   rules.GetRemainTargetNum(), rules.GetRemainTargetFlipNum(), rules.GetRemainTargetIceNum(),
+                   rules.GetRemainButterflyNum());
         for (const CellData* cell : Lists::Where(rules.m_UseCellDataList, &CellData::IsNotFind))
         {
             const bool usesExtra = cell->m_IceType == IceType::DirectionIce || (cell->IsDoorIce() && !cell->IsIce());

@@ -189,7 +189,8 @@ std::optional<std::string> RandomPlay::FindFault(const ArcadeCollectHistory& rul
     std::vector<CellPos> readingOrder;
     for (const CellData* cell : rules.m_UseCellDataList)
         readingOrder.push_back(cell->m_Pos);
-    const CellList stones = Lists::Where(cells, [](const CellData* cell) { return cell->m_StoneType == StoneType::Stone; });
+    const CellList stones =
+        Lists::Where(cells, [](const CellData* cell) { return cell->m_StoneType == StoneType::Stone; });
     const auto hidesSomething = [](const CellData* cell) {
         return cell->m_IsFind && (cell->m_GrassType != GrassType::None || cell->m_IceType != IceType::None ||
                                   cell->m_FlipType != FlipType::None);
@@ -203,7 +204,8 @@ std::optional<std::string> RandomPlay::FindFault(const ArcadeCollectHistory& rul
         {"the ice is listed", ListsExactly(rules.m_IceDic, cells, &CellData::m_IceType)},
         {"the flips are listed", ListsExactly(rules.m_FlipCellDic, cells, &CellData::m_FlipType)},
         {"the stones are listed", stones.size() == rules.m_StonePosList.size()},
-        {"the webs are listed", std::ranges::is_permutation(rules.m_GhostWebList, Lists::Where(cells, &CellData::m_IsGhostWeb))},
+        {"the webs are listed",
+         std::ranges::is_permutation(rules.m_GhostWebList, Lists::Where(cells, &CellData::m_IsGhostWeb))},
         {"the fire flies sit where they are listed", KnowsFireFlies(rules, cells)},
         {"no taken cell keeps grass, ice or a flip", std::ranges::none_of(cells, hidesSomething)},
         {"a cell's partners are those that a tap accepts", FindsThePairsThatTapsAccept(rules)},

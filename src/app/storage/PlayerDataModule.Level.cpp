@@ -8,20 +8,11 @@
 #include "engine/core/Saturate.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 #include "home/rules/RewardPropController.h"
-#include "puzzle/levels/LevelKinds.h"
+#include "puzzle/saving/SavedLevel.h"
 
 namespace
 {
 constexpr int NoStreak = -1;
-// The most bodies of one kind that a level keeps progress for.
-constexpr int MaxPlanetBodies = 50;
-
-constexpr const char* SavedListKeys[] = {
-    GameDefine::ArcadeCollectLevel,  GameDefine::ArcadeFireFlyCount,  GameDefine::ArcadeFireFlyPos,
-    GameDefine::ArcadeGhostCellList, GameDefine::ArcadeStoneData,     GameDefine::ArcadeIceData,
-    GameDefine::ArcadeGrassData,     GameDefine::ArcadeTargetNumData, GameDefine::ArcadeFlipData,
-    GameDefine::ArcadeButterflyData,
-};
 } // namespace
 
 void PlayerDataModule::GameComplete(int addScore)
@@ -160,15 +151,8 @@ void PlayerDataModule::DeleteCollectData(std::string_view modeSuffrix)
 void PlayerDataModule::DeleteCollectData(std::string_view modeSuffrix, int stageId)
 {
     PlayerPrefsUtil::SetInt(Format(GameDefine::GameFailureNum, stageId, modeSuffrix), 0);
-    for (const PlanetKind planet : EnumValues<PlanetKind>())
-    {
-        for (int body = 0; body < MaxPlanetBodies; ++body)
-            PlayerPrefsUtil::DeleteKey(Format(GameDefine::ArcadePlanetCribCount, stageId, planet, body, modeSuffrix));
-    }
-    for (const char* key : SavedListKeys)
-        PlayerPrefsUtil::DeleteKey(Format(key, stageId, modeSuffrix));
-    for (const LevelType type : {LevelType::Collect, LevelType::Survival})
-        PlayerPrefsUtil::DeleteKey(Format(GameDefine::GameHistory, type, stageId, modeSuffrix));
+    PlayerPrefsUtil::DeleteKey(Format(GameDefine::ArcadeCollectLevel, stageId, modeSuffrix));
+    SavedLevel::DropProgress(stageId, modeSuffrix);
 
     // These know only the level being played.
     if (stageId == CurrentStageIndex())

@@ -150,6 +150,6 @@ void Json::Remove(std::string_view key)
 // Written out, because clang 14 crashes on the default for a type that contains itself.
 bool Json::operator==(const Json& other) const
 {
-    return m_Kind == other.m_Kind && m_Integer == other.m_Integer && m_Real == other.m_Real &&
-           m_Text == other.m_Text && m_Items == other.m_Items && m_Members == other.m_Members;
+    return m_Kind == other.m_Kind && m_Integer == other.m_Integer && m_Real == other.m_Real && m_Text == other.m_Text &&
+           m_Items == other.m_Items && m_Members == other.m_Members;
 }

@@ -70,11 +70,18 @@ void SavedLevel::WritePlanetCount(PlanetKind kind, int index, int count)
 
 void SavedLevel::DropProgress()
 {
-    PlayerPrefsUtil::DeleteKey(HistoryKey(LevelType::Collect));
-    SavedObstacles::DropAll();
+    const PlayerDataModule& player = PlayerDataModule::Instance();
+    DropProgress(player.CurrentStageIndex(), player.ModeSuffrix());
+}
+
+void SavedLevel::DropProgress(int stageId, std::string_view modeSuffrix)
+{
+    for (const LevelType type : {LevelType::Collect, LevelType::Survival})
+        PlayerPrefsUtil::DeleteKey(Format(GameDefine::GameHistory, type, stageId, modeSuffrix));
     for (const PlanetKind kind : EnumValues<PlanetKind>())
     {
         for (int index = 0; index < PlanetConfig::MaxBodiesOfKind; ++index)
-            PlayerPrefsUtil::DeleteKey(PlanetCountKey(kind, index));
+            PlayerPrefsUtil::DeleteKey(Format(GameDefine::ArcadePlanetCribCount, stageId, kind, index, modeSuffrix));
     }
+    SavedObstacles::DropAll(stageId, modeSuffrix);
 }

@@ -20,4 +20,5 @@ public:
 
     // Forgets everything but the record, so that the same level starts anew.
     static void DropProgress();
+    static void DropProgress(int stageId, std::string_view modeSuffrix);
 };

@@ -230,10 +230,10 @@ std::optional<SavedObstacles> SavedObstacles::Read()
     return ListReader().ReadAll();
 }
 
-void SavedObstacles::DropAll()
+void SavedObstacles::DropAll(int stageId, std::string_view modeSuffrix)
 {
     for (const char* list : AllLists)
-        PlayerPrefsUtil::DeleteKey(KeyOf(list));
+        PlayerPrefsUtil::DeleteKey(Format(list, stageId, modeSuffrix));
 }
 
 void SavedObstacles::WriteStones(const std::vector<CellPos>& stones)

@@ -32,7 +32,7 @@ struct SavedObstacles
 
     // Nothing if any list is outside its format. Positions are not checked against a board.
     static std::optional<SavedObstacles> Read();
-    static void DropAll();
+    static void DropAll(int stageId, std::string_view modeSuffrix);
 
     static void WriteStones(const std::vector<CellPos>& stones);
     static void WriteIce(const OrderedMap<IceType, CellList>& ice);

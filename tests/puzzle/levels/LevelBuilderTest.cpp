@@ -40,7 +40,8 @@ TEST_F(LevelBuilderTest, StacksBlocksIntoARecordThatSurvivesAsJson)
 {
     IceConfig ice;
     ice.layers = {1, 1, 1, 3};
-    const ArcadeLevel level(17, LevelType::Collect, 2, 0, {Block("0124"), Block("5678")}, {Grass, LeafY, FlowerPot}, ice);
+    const ArcadeLevel level(17, LevelType::Collect, 2, 0, {Block("0124"), Block("5678")}, {Grass, LeafY, FlowerPot},
+                            ice);
 
     const std::string json =
         R"({"id":17,"type":1,"line":2,"preLayout":[[0,0,10,10,10,10,10,10,10],[10,10,0,10,10,10,10,10,10]],)"
@@ -75,7 +76,8 @@ TEST_F(LevelBuilderTest, GrassKindsGoByColumnAndWaterReplacesTheBlocksIce)
 TEST_F(LevelBuilderTest, FaultyBlockCellsDoNoHarm)
 {
     LevelBlock block = Block("1");
-    Lists::Append(block.cellList, {{0, 0, BlockCellKind::Blank}, {9, 0, BlockCellKind::Stone}, {0, 1, BlockCellKind::Ice}});
+    Lists::Append(block.cellList,
+                  {{0, 0, BlockCellKind::Blank}, {9, 0, BlockCellKind::Stone}, {0, 1, BlockCellKind::Ice}});
     const ArcadeLevel level = Build(block, {});
     EXPECT_EQ(level.useNum, 1);
     EXPECT_EQ(level.stoneList.size(), 1u);
@@ -90,7 +92,7 @@ TEST_F(LevelBuilderTest, InfiniteFlipsComeInEveryFifthLaterLevelWithoutFloorsOrB
         int id;
         GoalList goals;
         bool hasFlips;
-    } cases[] = {{17, {}, true},  {22, {}, true}, {12, {}, false}, {18, {}, false}, {17, {ReverseFloor}, false},
+    } cases[] = {{17, {}, true},          {22, {}, true}, {12, {}, false}, {18, {}, false}, {17, {ReverseFloor}, false},
                  {17, {Butterfly}, false}};
     for (const auto& [id, goals, hasFlips] : cases)
         EXPECT_EQ(Build(Block("5.1"), goals, id).m_FlipDic.contains(FlipType::Infinite), hasFlips) << id;
@@ -127,7 +129,8 @@ TEST_F(LevelBuilderTest, PondsAndFloorsComeInMirroredPairsOnFreeCells)
     // Lines 2 to 4 leave only the centre free of block cells; lines 5 to 7 only columns 1 and 7.
     const LevelBlock block = Block("//0000/000000/000000/0.0000/000000/000000//");
     const ArcadeLevel ponds = Build(block, {FrogPond});
-    EXPECT_THAT(ponds.cellPosDic.at(GrassType::FrogPond), testing::UnorderedElementsAre(CellPos{2, 4}, CellPos{5, 1}, CellPos{5, 7}));
+    EXPECT_THAT(ponds.cellPosDic.at(GrassType::FrogPond),
+                testing::UnorderedElementsAre(CellPos{2, 4}, CellPos{5, 1}, CellPos{5, 7}));
     EXPECT_EQ(ponds.icePosDic.at(IceType::Frog).size(), 3u);
 
     EXPECT_THAT(Build(block, {ReverseFloor}).flipList.size(), testing::AnyOf(1u, 2u));

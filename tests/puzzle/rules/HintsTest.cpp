@@ -27,7 +27,8 @@ TEST_F(Hints, AHintServesAGoalIfItCanAndOneInViewBeforeOthers)
 TEST_F(Hints, APlayMethodGuideShowsAPairOfItsKind)
 {
     Start("S 3g 3 S / S 7 S");
-    const auto [first, second] = m_Rules->GetPlayMethodGuideCells(LinkType::NearVertical, MergeType::AndForTen, AllInView);
+    const auto [first, second] =
+        m_Rules->GetPlayMethodGuideCells(LinkType::NearVertical, MergeType::AndForTen, AllInView);
     EXPECT_EQ(PositionsOf({first, second}), (Positions{{0, 1}, {1, 1}}));
 }
 

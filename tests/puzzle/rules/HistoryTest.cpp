@@ -60,9 +60,8 @@ TEST_F(HistoryTest, ThePassRaisesTheScoreAndTheCarnivalCountsItsDigit)
 TEST_F(HistoryTest, ALevelIsLostWithNoPairAndNoPropToTap)
 {
     const std::pair<const char*, LevelOutcome> cases[] = {
-        {"1g 2 9", LevelOutcome::Playing},   {"1g 2 3", LevelOutcome::Failure}, {"1g 9i 3", LevelOutcome::Failure},
-        {"1g 2 3A", LevelOutcome::Playing},  {"1g 2 3Aw", LevelOutcome::Failure},
-        {"1 2 3", LevelOutcome::Complete},
+        {"1g 2 9", LevelOutcome::Playing},  {"1g 2 3", LevelOutcome::Failure},   {"1g 9i 3", LevelOutcome::Failure},
+        {"1g 2 3A", LevelOutcome::Playing}, {"1g 2 3Aw", LevelOutcome::Failure}, {"1 2 3", LevelOutcome::Complete},
     };
     for (const auto& [board, outcome] : cases)
         EXPECT_EQ(Start(board).CheckOutcome(), outcome) << board;

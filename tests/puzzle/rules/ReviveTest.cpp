@@ -22,7 +22,8 @@ TEST_F(Revive, AppendsTwoLinesAndDoublesEveryNumberWhereThereIsRoom)
     Take({0, 0}, {0, 1});
 
     EXPECT_EQ(m_Rules->GameRevive(), (std::vector{1, 2, 3, 4}));
-    EXPECT_EQ(OpenCounts(), (std::map<int, int>{{1, 6}, {2, 4}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}));
+    EXPECT_EQ(OpenCounts(),
+              (std::map<int, int>{{1, 6}, {2, 4}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}}));
     EXPECT_TRUE(Cell({1, 4}).IsIce());
     EXPECT_FALSE(m_Rules->CheckCanUndo());
     EXPECT_EQ(m_Rules->m_Score, 60);

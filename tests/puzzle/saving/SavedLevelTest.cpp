@@ -109,15 +109,15 @@ TEST_F(SavedLevelTest, ADamagedListStartsTheLevelAnewButAStrayEntryIsSkipped)
         const char* entry;
         bool isDamage;
     } cases[] = {
-        {"ArcadeStoneData_0_2", "4", false},          {"ArcadeStoneData_0_2", "70-2", false},
-        {"ArcadeStoneData_0_2", "a-2", true},         {"ArcadeIceData_0_2", "0:x", false},
+        {"ArcadeStoneData_0_2", "4", false},           {"ArcadeStoneData_0_2", "70-2", false},
+        {"ArcadeStoneData_0_2", "a-2", true},          {"ArcadeIceData_0_2", "0:x", false},
         {"ArcadeIceData_0_2", "1:0-0-1|9-9-1", false}, {"ArcadeIceData_0_2", "1", true},
-        {"ArcadeIceData_0_2", "1:1-3", true},         {"ArcadeIceData_0_2", "7:1-3-1", true},
-        {"ArcadeIceData_0_2", "1:1-3-5000000", true}, {"ArcadeFlipData_0_2", "1-3", true},
-        {"ArcadeGrassData_0_2", "1:3", true},         {"ArcadeFireFlyCount_0_2", "1", true},
-        {"ArcadeFireFlyPos_0_2", "2-1-3-0", false},   {"ArcadeFireFlyPos_0_2", "1-1-3", true},
-        {"ArcadeGhostCellList_0_2", "1", true},       {"ArcadeButterflyData_0_2", "1", false},
-        {"ArcadeTargetNumData_0_2", "7", false},      {"ArcadeTargetNumData_0_2", "12:1,2:1", false},
+        {"ArcadeIceData_0_2", "1:1-3", true},          {"ArcadeIceData_0_2", "7:1-3-1", true},
+        {"ArcadeIceData_0_2", "1:1-3-5000000", true},  {"ArcadeFlipData_0_2", "1-3", true},
+        {"ArcadeGrassData_0_2", "1:3", true},          {"ArcadeFireFlyCount_0_2", "1", true},
+        {"ArcadeFireFlyPos_0_2", "2-1-3-0", false},    {"ArcadeFireFlyPos_0_2", "1-1-3", true},
+        {"ArcadeGhostCellList_0_2", "1", true},        {"ArcadeButterflyData_0_2", "1", false},
+        {"ArcadeTargetNumData_0_2", "7", false},       {"ArcadeTargetNumData_0_2", "12:1,2:1", false},
         {"ArcadeTargetNumData_0_2", "7:x", true},
     };
     for (const auto& [key, entry, isDamage] : cases)
@@ -156,7 +156,8 @@ TEST_F(SavedLevelTest, ADamagedRecordIsDroppedWithThePlayOnIt)
         Store::SetString("ArcadeCollectLevel_0_2", record);
 
         EXPECT_FALSE(SavedLevel::ReadRecord()) << record;
-        EXPECT_THAT(Store::Keys(), testing::Each(testing::Not(testing::ContainsRegex("^(Arcade|GameHistory)")))) << record;
+        EXPECT_THAT(Store::Keys(), testing::Each(testing::Not(testing::ContainsRegex("^(Arcade|GameHistory)"))))
+            << record;
     }
 
     PlayALittle();

@@ -47,7 +47,7 @@ TEST_F(HistoryTest, APlainPairClearsItsLineAndUndoBringsItBack)
 
 TEST_F(HistoryTest, ThePassRaisesTheScoreAndTheCarnivalCountsItsDigit)
 {
-    Store::SetString(GameDefine::TenPassIsGetPass, "1");
+    Player().SetTenPassGetPass();
     Store::SetString(GameDefine::IsNumberCarnivalTurnOn, "1");
     Store::SetInt(GameDefine::NumberCarnivalCurrentNum, 3);
     Start("3 7 3 3");

@@ -6,16 +6,15 @@
 std::optional<AudioClip> AudioClip::Load(std::string_view path)
 {
     const std::string resource = std::string(path) + ".ogg";
-    const size_t slash = path.rfind('/');
     const std::optional<std::string> file = Resources::Locate(resource);
-    if (!file && !Resources::List(path.substr(0, slash)).empty())
+    if (!file)
     {
         Log::ContentError(resource, "there is no such sound");
         return std::nullopt;
     }
 
     AudioClip clip;
-    clip.m_Name = path.substr(slash + 1);
-    clip.m_File = file.value_or("");
+    clip.m_Name = path.substr(path.rfind('/') + 1);
+    clip.m_File = *file;
     return clip;
 }

@@ -8,12 +8,11 @@
 class AudioClip
 {
 public:
-    // A missing one is a content error. In a build without any sounds, every clip is there and silent.
+    // A missing one is a content error.
     static std::optional<AudioClip> Load(std::string_view path);
 
     // The last step of its path.
     const std::string& Name() const { return m_Name; }
-    // Empty for a silent clip.
     const std::string& File() const { return m_File; }
 
 private:

@@ -41,8 +41,6 @@ Mixer::~Mixer()
 
 void Mixer::PlayEffect(int channel, const AudioClip& clip)
 {
-    if (clip.File().empty())
-        return;
     const auto [entry, isNew] = m_Effects.try_emplace(clip.File(), nullptr, &Mix_FreeChunk);
     if (isNew)
         entry->second.reset(Mix_LoadWAV(clip.File().c_str()));
@@ -55,8 +53,6 @@ void Mixer::PlayEffect(int channel, const AudioClip& clip)
 void Mixer::LoopMusic(const AudioClip& clip)
 {
     constexpr int Forever = -1;
-    if (clip.File().empty())
-        return;
     m_Music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(clip.File().c_str(), "rb"), SDL_TRUE));
     if (m_Music)
         Mix_PlayMusic(m_Music.get(), Forever);

@@ -16,6 +16,7 @@ namespace
 using GameDefine::ArcadeStageLevel;
 
 constexpr int OpeningLevels = 15;
+constexpr int OpeningPasses = 20;
 constexpr int OpeningStages = 5;
 // A goal list that few levels have is played on until it has so many wins, or so many games.
 constexpr int EnoughWins = 2;
@@ -68,8 +69,6 @@ void PlayStage(Survey& survey, GameMode mode, int stage, int passes)
         ofStage.Add(isWon);
         if (stage < OpeningStages)
             survey.m_OpeningStages.Add(isWon);
-        if (stage == 0 && level < OpeningLevels)
-            survey.m_OpeningLevels.Add(isWon);
 
         GoalsTally& ofGoals = survey.m_ByGoals[NameOfGoals(player.GetGoalTypeList(player.GetArcadeStage(), level))];
         ofGoals.Add(isWon);
@@ -106,6 +105,8 @@ void BotWinRates(benchmark::State& state, GameMode mode, int passes)
     {
         for (int stage = 0; stage < stageCount; ++stage)
             PlayStage(survey, mode, stage, passes);
+        for (int game = 0; game < OpeningPasses * OpeningLevels; ++game)
+            survey.m_OpeningLevels.Add(Wins(mode, 0, game % OpeningLevels));
     }
 
     std::puts(Format("The bot's wins in {0} mode:", mode).c_str());

@@ -17,6 +17,7 @@ void EnterStage(GameMode mode, int stage)
         player.SetCurrentStageIndex(stage);
         // The tutorial's levels are met only at the frontier.
         player.SetUnlockedStageIndex(player.StageCount() - 1);
+        player.SetUnlockedLevelIndex(GameDefine::ArcadeStageLevel - 1);
     }
 
     SavedLevel::DropProgress();

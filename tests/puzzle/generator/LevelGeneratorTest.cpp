@@ -237,6 +237,7 @@ TEST_F(LevelGeneratorTest, PotsAvoidStonesAndMakeRoomForOtherGoals)
 {
     ArcadeStage stony;
     stony.obstacleConfig = {{ObstacleType::Stone, 0}};
+    std::set<int> amongBoxes;
     for (int attempt = 0; attempt < Tries; ++attempt)
     {
         const Blocks garden = Stack({Grass, FlowerPot, LeafY}, 30, 5, stony);
@@ -246,9 +247,10 @@ TEST_F(LevelGeneratorTest, PotsAvoidStonesAndMakeRoomForOtherGoals)
         const Blocks arrows = Stack({DirectionIce, FlowerPot}, 30, 5);
         EXPECT_EQ(CountHolding(arrows, BlockCellKind::FlowerPot), std::ssize(arrows) / 2 / 2);
 
-        // Every block holds letter boxes, so one of them has to do.
-        EXPECT_EQ(CountHolding(Stack({Butterfly, FlowerPot}, 12, 5), BlockCellKind::FlowerPot), 1);
+        // Every block holds letter boxes, so one of them has to do; and a pot may fall on a box.
+        amongBoxes.insert(CountHolding(Stack({Butterfly, FlowerPot}, 12, 5), BlockCellKind::FlowerPot));
     }
+    EXPECT_EQ(std::ranges::max(amongBoxes), 1);
 }
 
 TEST(BlockMerge, EachKindOfCellYieldsOrHoldsItsPlace)

@@ -13,6 +13,7 @@
 #include "services/LocalRemoteConfigService.h"
 #include "services/LocalSocialService.h"
 #include "services/SandboxStore.h"
+#include "services/game/LocalGameService.h"
 
 void OpenDataFolder(const LaunchOptions& options)
 {
@@ -23,6 +24,7 @@ void OpenDataFolder(const LaunchOptions& options)
 
 void ProvideServices()
 {
+    Provide<GameService>(std::make_unique<LocalGameService>());
     Provide<Browser>(std::make_unique<LocalBrowser>());
     Provide<CrashReporter>(std::make_unique<LocalCrashReporter>());
     Provide<AnalyticsService>(std::make_unique<LocalAnalyticsService>());

@@ -1,33 +1,96 @@
 #include "app/core/GameManager.h"
 
-#include "app/definitions/StorageKeys.h"
-#include "app/storage/PlayerPrefsUtil.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "app/core/Utils.h"
+#include "app/definitions/GameDefine.h"
+#include "app/storage/DataSyncManager.h"
+#include "app/ui/UIManager.h"
+#include "engine/core/Settings.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Store.h"
+#include "engine/text/Localization.h"
+#include "home/rules/RewardPropController.h"
+
+REGISTER_COMPONENT(GameManager);
 
 namespace
 {
-// The stamp counts UTC ticks; its top bits only mark it as standing for a local time.
-constexpr int64_t StampTicksMask = (int64_t{1} << 62) - 1;
+constexpr int FrameRate = 60;
 
-std::optional<DateTime> RecordedFirstOpen()
+struct RunState
 {
-    const std::optional<int64_t> stamp = Strings::ParseLong(PlayerPrefsUtil::GetString(GameDefine::AppFirstOpen));
-    return stamp ? std::optional(DateTime(*stamp & StampTicksMask).ToLocalTime()) : std::nullopt;
+    Ref<GameManager> m_Instance;
+    GameState m_CurrentGameState = GameState::Ready;
+};
+
+bool IsTestVersion(std::string_view version)
+{
+    return !version.empty() && std::string_view("13579").find(version.back()) != std::string_view::npos;
 }
 } // namespace
 
-void GameManager::DelaySaveGame(float) {}
-
-int GameManager::ActiveDay()
+GameManager* GameManager::Instance()
 {
-    const std::optional<DateTime> firstOpen = RecordedFirstOpen();
-    const int day = firstOpen ? static_cast<int>(std::floor((Clock::Now() - *firstOpen).TotalDays())) : -1;
-    Log::Info(Format("Day {0}", day));
-    return day;
+    return Global<RunState>().m_Instance;
 }
 
-DateTime GameManager::GetFirstOpenTime()
+void GameManager::OnCreate()
 {
-    return RecordedFirstOpen().value_or(Clock::Now());
+    Global<RunState>().m_Instance = this;
+    Application::Instance().m_WaitsForVSync = false;
+    Application::Instance().m_TargetFrameRate = FrameRate;
+    MakePersistent();
+
+    GameDefine::SetIsTestMode(IsTestVersion(Settings::Text("version")));
+    m_IsPC = Utils::IsPC();
+    m_IsPad = Utils::IsPad();
+    InitSDK();
+}
+
+void GameManager::OnFirstFrame()
+{
+    CheckCrossDay();
+    DataSyncManager::Instance().Authenticate();
+}
+
+void GameManager::OnUpdate()
+{
+    if (const std::optional<StoreProblem> problem = Store::TakeProblem())
+    {
+        const char* term = problem == StoreProblem::Damaged ? "save_damaged" : "save_failed";
+        UIManager::Instance().ShowMessage(Localization::Translate(term), true);
+    }
+}
+
+GameState GameManager::CurrentGameState()
+{
+    return Global<RunState>().m_CurrentGameState;
+}
+
+void GameManager::SetCurrentGameState(GameState state)
+{
+    Global<RunState>().m_CurrentGameState = state;
+}
+
+bool GameManager::IsPC()
+{
+    return Instance() ? Instance()->m_IsPC : Utils::IsPC();
+}
+
+bool GameManager::IsPad()
+{
+    return Instance() ? Instance()->m_IsPad : Utils::IsPad();
+}
+
+void GameManager::DelaySaveGame(float delay)
+{
+    GameManager* manager = Instance();
+    if (manager && !manager->m_SyncDataCoroutine.IsRunning())
+        manager->m_SyncDataCoroutine = manager->Invoke(delay, [] { DataSyncManager::Instance().SaveGame(false); });
+}
+
+void GameManager::ShowDailySignInDialog()
+{
+    if (!RewardPropController::Instance().IsTodaySigned())
+        UIManager::Instance().ShowUI(UIPath::DailySignInDialog);
 }

@@ -19,6 +19,7 @@ struct ArcadeStage;
 struct BlockConfig;
 struct IceConfig;
 struct LevelBlock;
+struct SavedGameData;
 enum class PassRewardState;
 struct RewardInfo;
 
@@ -304,6 +305,10 @@ public:
     std::vector<int> GetDirectionIIceConfig(bool isShort) const;
 
     // ---- Cloud record (app/storage/)
+
+    SavedGameData ReadGameData() const;
+    // Takes the record over if it is ahead. That the player has paid is restored in any case.
+    void WriteGameData(SavedGameData record);
 
     // ---- Ten pass (events/streak_pass_rush/rules/)
 

@@ -1,0 +1,93 @@
+#include "home/views/ShowProbabilityUI.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(ShowProbabilityUI);
+
+namespace
+{
+constexpr float MotionSeconds = 0.3f;
+constexpr float ScreenMargin = 24;
+// From the tail's tip to the box.
+constexpr float TailLength = 32;
+} // namespace
+
+void ShowProbabilityUI::Bind(Fields& fields)
+{
+    Component::Bind(fields);
+    BIND(fields, m_BubbleContent, m_TailDown, m_TailUp, m_Box, m_Rows);
+}
+
+void ShowProbabilityUI::OnCreate()
+{
+    m_BubbleContent->SetScale(0);
+    m_BubbleContent->SetActive(false);
+}
+
+void ShowProbabilityUI::Show(const Odds& odds, Vec2 position)
+{
+    if (odds.empty())
+    {
+        m_BubbleContent->SetActive(false);
+        return;
+    }
+    Draw(odds);
+    if (m_AniStatus == AniStatus::ShowComplete)
+        HideAni();
+    else if (m_AniStatus == AniStatus::None || m_AniStatus == AniStatus::HideComplete)
+        ShowAni(position);
+}
+
+void ShowProbabilityUI::Draw(const Odds& odds)
+{
+    for (const Ref<Node>& row : m_Rows)
+        row->SetActive(false);
+    for (const auto& [kind, data] : odds)
+    {
+        Node& row = *m_Rows.at(static_cast<size_t>(kind));
+        row.SetActive(true);
+        row.Find("Percent")->GetComponent<Text>()->SetText(Format("{0}%", data.probability));
+        if (const Node* count = row.Find("Count"))
+            count->GetComponent<Text>()->SetText(Format("x{0}", data.count));
+    }
+}
+
+void ShowProbabilityUI::ShowAni(Vec2 position)
+{
+    m_BubbleContent->SetActive(true);
+    SetWorldPosition(position);
+    KeepOnScreen();
+    m_AniStatus = AniStatus::Show;
+    m_Motion = m_BubbleContent->ScaleTo(1, MotionSeconds).Ease(Ease::OutBack).Then([this] {
+        m_AniStatus = AniStatus::ShowComplete;
+    });
+}
+
+// The box stands above the tip unless there is no room, and slides sideways as far as it must.
+void ShowProbabilityUI::KeepOnScreen()
+{
+    Layout::RebuildNow(*m_Box);
+    const Vec2 tip = WorldPosition() * CanvasUnitsPerWorldUnit;
+    const Vec2 reach = (World::Instance().CanvasSize() - m_Box->Size()) / 2 - Vec2{ScreenMargin, ScreenMargin};
+    const float rise = TailLength + m_Box->Height() / 2;
+    const bool isAbove = tip.y + rise <= reach.y;
+    m_Box->SetAnchoredPosition({std::clamp(tip.x, -reach.x, reach.x) - tip.x, isAbove ? rise : -rise});
+    m_TailDown->SetActive(isAbove);
+    m_TailUp->SetActive(!isAbove);
+}
+
+void ShowProbabilityUI::HideAni(Callback<void()> callback)
+{
+    if (m_AniStatus == AniStatus::Hide)
+        return;
+    m_AniStatus = AniStatus::Hide;
+    m_Motion.Kill();
+    m_Motion = m_BubbleContent->ScaleTo(0, MotionSeconds).Ease(Ease::InBack).Then([this, callback] {
+        m_BubbleContent->SetActive(false);
+        m_AniStatus = AniStatus::HideComplete;
+        callback();
+    });
+}

@@ -1,0 +1,48 @@
+#include "services/game/LeaderboardView.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+REGISTER_COMPONENT(LeaderboardView);
+
+void LeaderboardView::Bind(Fields& fields)
+{
+    ServiceView::Bind(fields);
+    BIND(fields, m_Tabs, m_TabLights, m_ScoreIcons, m_Rows, m_RowModel);
+}
+
+void LeaderboardView::Show(std::vector<Ranking> rankings, int tab)
+{
+    m_Rankings = std::move(rankings);
+    for (int i = 0; i < std::ssize(m_Tabs); ++i)
+        m_Tabs[i]->OnClick(this, [this, i] { SelectTab(i); });
+    SelectTab(tab);
+}
+
+void LeaderboardView::SelectTab(int tab)
+{
+    for (int i = 0; i < std::ssize(m_TabLights); ++i)
+        m_TabLights[i]->SetActive(i == tab);
+    for (Node* row : m_Rows->Children())
+    {
+        row->SetActive(false);
+        row->DestroyNode();
+    }
+    int rank = 0;
+    for (const Entry& entry : m_Rankings[tab])
+        AddRow(entry, ++rank, tab);
+}
+
+void LeaderboardView::AddRow(const Entry& entry, int rank, int tab)
+{
+    Node& row = Clone(*m_RowModel, m_Rows);
+    row.Find("Own")->SetActive(entry.m_IsOwn);
+    row.Find("Rank")->GetComponent<Text>()->SetNumber(rank);
+    row.Find("Player")->GetComponent<Text>()->SetText(entry.m_Player);
+    row.Find("Score")->GetComponent<Text>()->SetNumber(entry.m_Score);
+    row.Find("ScoreIcon")->GetComponent<Image>()->SetSprite(m_ScoreIcons[tab]);
+    row.SetActive(true);
+}

@@ -1,0 +1,111 @@
+#include "app/core/EventManager.h"
+#include "app/core/GameManager.h"
+#include "app/storage/PlayerDataModule.h"
+#include "app/ui/UIManager.h"
+#include "drive/Screen.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "events/collection_offers/rules/ladders/OfferLadder.h"
+#include "home/rules/ProductData.h"
+#include "home/views/PropPsItem.h"
+#include "home/views/ShowProbabilityUI.h"
+#include "support/SceneTest.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+class PurchaseDialogsTest : public SceneTest, public Owner
+{
+protected:
+    PurchaseDialogsTest()
+    {
+        m_Product.m_CoinNum = 500;
+        m_Product.m_BombNum = 2;
+        m_Product.m_BoostNum = 1;
+        EventManager& events = EventManager::Instance();
+        events.RegisterEvent(EventName::UI_EVENT_COIN_ANIMATION, this, [this] { m_Heard.push_back("coins"); });
+        events.RegisterEvent(EventName::IAP_EVENT_ENDLESS_PURCHASE_SUCCESS, this,
+                             [this] { m_Heard.push_back("step"); });
+        events.RegisterEvent(EventName::AddPropNumAni, this, [this](const EventInfo& info) {
+            const AnyList& flight = info.ValueList;
+            m_Heard.push_back(Format("{0} {1} to {2}", flight[2].As<int>(), flight[0].As<PropType>(),
+                                     flight[3].As<bool>() ? "store" : "button"));
+        });
+    }
+
+    // Opens the dialog on the product, closes it twice, and gives what that raised.
+    std::vector<std::string> Claim(const char* path = UIPath::BundlePurchaseSuccessDialog)
+    {
+        UIBase* dialog = UIManager::Instance().ShowUI(path, {m_Product});
+        RunSeconds(0.5f);
+        dialog->CloseSelf();
+        dialog->CloseSelf();
+        RunSeconds(0.5f);
+        return std::exchange(m_Heard, {});
+    }
+
+    ProductData m_Product;
+    std::vector<std::string> m_Heard;
+};
+} // namespace
+
+TEST_F(PurchaseDialogsTest, ABundleShowsACellForEachOfItsGoods)
+{
+    const UIBase* dialog = UIManager::Instance().ShowUI(UIPath::BundlePurchaseSuccessDialog, {m_Product});
+    std::vector<Vec2> places;
+    for (const PropPsItem* cell : dialog->Find("m_ItemContainer")->GetComponentsInChildren<PropPsItem>())
+        places.push_back(cell->AnchoredPosition());
+    EXPECT_THAT(places, ElementsAre(Vec2{0, -150}, Vec2{-180, 150}, Vec2{180, 150}));
+}
+
+TEST_F(PurchaseDialogsTest, OnlyConsumablesFlyAndDuringPlayToThePropButtons)
+{
+    EXPECT_THAT(Claim(), ElementsAre("coins", "2 Bomb to store", "1 Boost to store"));
+    EXPECT_THAT(Claim(UIPath::PurchaseSuccessDialog), ElementsAre("coins"));
+    GameManager::SetCurrentGameState(GameState::Start);
+    EXPECT_THAT(Claim(), ElementsAre("coins", "2 Bomb to button", "1 Boost to button"));
+
+    m_Product.m_Type = ProductType::Subscription;
+    EXPECT_THAT(Claim(), IsEmpty());
+    EXPECT_THAT(Claim(UIPath::PurchaseSuccessDialog), IsEmpty());
+}
+
+TEST_F(PurchaseDialogsTest, ALadderStepAdvancesTheRunningLadderOnceUnlessThatIsOnScreen)
+{
+    m_Product.m_SaleType = SaleType::EndlessOffer;
+    const auto levels = [] {
+        return std::pair(OfferLadder::EndlessTreasure().Level(), OfferLadder::MidNightParty().Level());
+    };
+    for (int week = 0; week < 2; ++week)
+    {
+        Claim();
+        Clock::Skip(7 * 86400);
+    }
+    EXPECT_EQ(levels(), std::pair(2, 2));
+
+    PlayerDataModule::Instance().SetEndlessTreasureUIShow(true);
+    EXPECT_THAT(Claim(), ElementsAre("step"));
+    EXPECT_EQ(levels(), std::pair(2, 2));
+}
+
+TEST_F(PurchaseDialogsTest, TheOddsBubbleStaysOnScreenAndIgnoresRequestsWhileItMoves)
+{
+    const ShowProbabilityUI::Odds odds = {{PropType::Coin, {40, 55}}, {PropType::Undo, {16.6f, 2}}};
+    const UIBase* dialog = UIManager::Instance().ShowUI(UIPath::ProbabilityDialog, {odds, Vec2{2.5f, 4.5f}});
+    ShowProbabilityUI& bubble = *dialog->GetComponentInChildren<ShowProbabilityUI>();
+    bubble.Show(odds, {});
+    RunSeconds(0.5f);
+
+    EXPECT_TRUE(bubble.IsShow());
+    EXPECT_THAT(Screen::State(), testing::HasSubstr(R"("40%","x2","16.6%"])"));
+    const Rect box = bubble.Find("m_Box")->CanvasBounds();
+    EXPECT_TRUE(World::Instance().Root().LocalRect().Contains(box.max));
+
+    bubble.Show(odds, {});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(bubble.Find("m_Box")->IsActive());
+}

@@ -5,7 +5,9 @@
 #include "app/ui/UIManager.h"
 #include "events/collection_offers/rules/ladders/EndlessTreasureConfig.h"
 #include "events/collection_offers/rules/ladders/MidnightPartyConfig.h"
+#include "home/rules/IAPManager.h"
 #include "support/EconomyTest.h"
+#include "support/GameTest.h"
 #include "support/Services.h"
 
 namespace
@@ -145,4 +147,32 @@ TEST_F(OfferLadderTest, AStoredLevelBelowOneReadsAsOne)
     EXPECT_EQ(Player().CurrentMidNightPartyLevel(), 1);
     Player().AddMidNightPartyLevel(1);
     EXPECT_EQ(Player().CurrentMidNightPartyLevel(), 2);
+}
+
+using OfferLadderInGameTest = GameTest;
+
+TEST_F(OfferLadderInGameTest, StepsAndPurchasesOutlastARestartAndTheNextWeekBringsTheOtherLadder)
+{
+    Play(R"(options --now 2025-03-16T12:00:00
+            include setup/consented.play
+            set FirstGuideOver text 1
+            set ArcadeLevelIndex_0 int 14
+            wait 2)");
+    const OfferLadder* ladder = OfferLadder::Current();
+    ASSERT_EQ(ladder, &OfferLadder::EndlessTreasure());
+    ladder->GetRemain(DateTime(2025, 3, 16));
+    const int coins = PlayerDataModule::Instance().CoinNum();
+    EXPECT_TRUE(ladder->ClaimFreeStep() && ladder->ClaimFreeStep() && ladder->RequestPaidStep());
+
+    Play(R"(wait 0.5
+            tap SandboxStoreSheet/m_ConfirmBtn
+            wait 1
+            tap BundlePurchaseSuccessDialog/m_ClaimBtn
+            wait 1
+            restart 86400
+            wait 2)");
+    EXPECT_EQ(PlayerDataModule::Instance().CoinNum(), coins + 50 + 600);
+    EXPECT_EQ(IAPManager::Instance().GetTotalPurchaseValue(), 2.99);
+    EXPECT_EQ(ladder->Level(), 4);
+    EXPECT_EQ(OfferLadder::Current(), &OfferLadder::MidNightParty());
 }

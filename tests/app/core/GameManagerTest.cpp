@@ -6,13 +6,10 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/time/TimeCenter.h"
 #include "drive/Screen.h"
-#include "engine/core/Clock.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Text.h"
 #include "sdk/core/FirebaseRemoteConfig.h"
-#include "sdk/core/PrivacyManager.h"
 #include "support/GameTest.h"
 
 using GameManagerTest = GameTest;
@@ -25,6 +22,7 @@ TEST_F(GameManagerTest, AFirstStartLeadsToTheTutorialWithThePrivacyNoticeOverIt)
 
     Play("wait 1");
     EXPECT_EQ(World::Instance().SceneName(), "FirstGame");
+    EXPECT_TRUE(AudioManager::Instance().Music().ClipName().ends_with("bg_music_1"));
     EXPECT_TRUE(TimeCenter::Instance().IsServerDateTimeReady());
     EXPECT_EQ(Zorvane::FirebaseRemoteConfig::RewardedAdCsConfig(), 7);
     ASSERT_FALSE(Screen::Buttons().empty());
@@ -34,7 +32,8 @@ TEST_F(GameManagerTest, AFirstStartLeadsToTheTutorialWithThePrivacyNoticeOverIt)
 
 TEST_F(GameManagerTest, SceneChangesAreRememberedAndNeverOverlap)
 {
-    Play("include setup/consented.play\nset FirstGuideOver text 1\nwait 0.2");
+    Play("include setup/consented.play\nset FirstGuideOver text 1\nset ArcadeLevelIndex_0 int 3\nwait 0.2");
+    EXPECT_TRUE(AudioManager::Instance().Music().ClipName().ends_with("bg_music_2"));
     SceneController& scenes = SceneController::Instance();
     EXPECT_EQ(World::Instance().SceneName(), "Home");
 

@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/storage/Store.h"
+#include "events/streak_pass_rush/rules/TournamentController.h"
 #include "home/rules/IAPManager.h"
 #include "services/game/SavedGameShelf.h"
 #include "support/GameTest.h"
@@ -155,4 +156,15 @@ TEST_F(CloudSaveTest, ALeaderboardKeepsTheBestScoreAndThePickerDeletesTheCopy)
     sync.ShowSelectUI();
     Play("wait 0.5\nsee Saved game at 2025-03-10\ntap userdata/Delete\nsee No saved games");
     EXPECT_EQ(CloudCopy().m_Data, "");
+}
+
+TEST_F(CloudSaveTest, AWinIsPostedUnlessItIsOneOfTenRush)
+{
+    for (const bool isRush : {true, false})
+    {
+        TournamentController::Instance().SetIsInTenRushMode(isRush);
+        Player().GameComplete(100);
+        Play("wait 0.1");
+        EXPECT_NE(Files::Exists(m_Folder + "/game-service/leaderboards.json"), isRush);
+    }
 }

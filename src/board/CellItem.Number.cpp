@@ -49,13 +49,13 @@ void CellItem::UpdateTextColor(bool isFind, float time)
     m_LooksTaken = isFind;
     RefreshBackground();
 
-    const Color target = isFind ? PairColor : m_ShowColor;
+    const Color target = isFind ? m_PairColor : m_ShowColor;
     if (time <= 0 || m_Text->GetColor() == target)
     {
         m_Text->SetColor(target);
         return;
     }
-    m_Text->SetColor(isFind ? m_ShowColor : PairColor);
+    m_Text->SetColor(isFind ? m_ShowColor : m_PairColor);
     Restart(m_TextColorAni).Append(m_Text->ColorTo(target, time));
 }
 

@@ -200,7 +200,7 @@ void CellItem::ReviveUnderGrass()
     DropRewardMarks();
     if (ExtensionMethod::IsSameColor(m_Text->GetColor(), m_ShowColor))
         return;
-    m_Text->SetColor(PairColor);
+    m_Text->SetColor(m_PairColor);
     UpdateTextState(true, StepSeconds);
 }
 

@@ -39,7 +39,7 @@ public:
     static constexpr int LeftArrowMark = 1 << 2;
 
     // The colour of a taken number.
-    static constexpr Color PairColor{163 / 255.0f, 227 / 255.0f, 106 / 255.0f, 0.2f};
+    static constexpr Color m_PairColor{163 / 255.0f, 227 / 255.0f, 106 / 255.0f, 0.2f};
 
     // ---- Binding
 

@@ -2,6 +2,8 @@
 #include "app/storage/PlayerDataModule.h"
 #include "board/CellTest.h"
 #include "board/effects/PooledView.h"
+#include "engine/core/Json.h"
+#include "engine/core/Settings.h"
 #include "engine/render/rig/Rig.h"
 
 using CellItemTest = CellTest;
@@ -146,6 +148,18 @@ TEST_F(CellItemTest, AGiftAppearsLateAndSwallowsTheTapThatLaidIt)
     EXPECT_FALSE(Shows(view, "m_CatGiftAni"));
     RunSeconds(0.7f);
     EXPECT_TRUE(Shows(view, "m_CatGiftAni"));
+}
+
+TEST_F(CellItemTest, APcGetsTheMoonButNoGifts)
+{
+    Settings::Set("is_pc", true);
+    CellData cell({0, 0}, 4, true);
+    CellItem& view = Show(cell);
+    view.RewardProp();
+    view.RewardCatGift();
+    EXPECT_EQ(cell.m_FindType, FindType::None);
+    view.RewardTenPass();
+    EXPECT_EQ(cell.m_FindType, FindType::TenPass);
 }
 
 TEST_F(CellItemTest, AnUndoneTakeGetsNoGift)

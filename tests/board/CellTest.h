@@ -33,7 +33,8 @@ protected:
     // The events of that name from now on.
     const Events& Record(const std::string& name)
     {
-        EventManager::Instance().RegisterEvent(name, &m_Listener, [this](EventInfo& info) { m_Events[info.Name].push_back(info); });
+        EventManager::Instance().RegisterEvent(name, &m_Listener,
+                                               [this](EventInfo& info) { m_Events[info.Name].push_back(info); });
         return m_Events[name];
     }
 

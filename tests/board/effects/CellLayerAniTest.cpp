@@ -31,8 +31,8 @@ TEST_F(IceAniTest, OnlyTheLastPlyOfAGoalIsReported)
         bool isClear;
         bool isReported;
     } cases[] = {
-        {IceType::Ice, 1, false, false},   {IceType::Leaf, 1, false, false},  {IceType::Lotus, 1, false, false},
-        {IceType::LeafY, 1, false, true},  {IceType::LeafY, 2, false, false}, {IceType::LeafY, 1, true, false},
+        {IceType::Ice, 1, false, false},         {IceType::Leaf, 1, false, false},  {IceType::Lotus, 1, false, false},
+        {IceType::LeafY, 1, false, true},        {IceType::LeafY, 2, false, false}, {IceType::LeafY, 1, true, false},
         {IceType::DirectionIce, 1, false, true},
     };
     const Events& reports = Record(EventName::ArcadeCollectIce);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "puzzle/levels/LevelKinds.h"
+
+// The picture of each kind of goal, 160 x 160. A value outside the enumeration gives grass.
+class GoalIcons
+{
+public:
+    static Sprite Of(GoalType type);
+};

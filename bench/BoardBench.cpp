@@ -1,4 +1,5 @@
 #include "Moonsum.h"
+#include "app/storage/PlayerDataModule.h"
 #include "board/CellItem.h"
 #include "board/GameScrollRect.h"
 #include "engine/core/Clock.h"
@@ -108,6 +109,7 @@ void PlayOnACrowdedBoardOf30Lines(benchmark::State& state)
     Clock::UseVirtual(*DateTime::Parse("2025-03-10T14:30:00"));
     Resources::AddFolder("test-resources");
     ProvideServices();
+    PlayerDataModule::Instance().SetLevelIndex(0, BoardStage::LevelWithoutGuide);
     BoardStage& stage = BoardStage::Get();
     stage.Load(CrowdedBoard);
     MeasurePlay(state, stage);

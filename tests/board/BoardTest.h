@@ -18,7 +18,11 @@ class BoardTest : public SceneTest, public Owner
 protected:
     static constexpr float Pitch = LineItem::CellDistance;
 
-    BoardTest() { ProvideServices(); }
+    BoardTest()
+    {
+        ProvideServices();
+        PlayerDataModule::Instance().SetLevelIndex(0, BoardStage::LevelWithoutGuide);
+    }
 
     static BoardStage& Stage() { return BoardStage::Get(); }
     static ArcadeCollectBoard& Board() { return Stage().Board(); }

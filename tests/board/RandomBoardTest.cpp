@@ -18,14 +18,18 @@ class RandomBoardTest : public BoardTest
 protected:
     void PlayLevels(int firstSeed, int count)
     {
-        for (int seed = firstSeed; seed < firstSeed + count && !HasFailure(); ++seed)
+        for (int seed = firstSeed; seed < firstSeed + count; ++seed)
         {
             m_FrameSeconds = seed % 2 ? 1.0f / 30 : 1.0f / 60;
             Begin(seed);
-            for (int round = 0; round < RoundsInLevel && !HasFailure(); ++round)
+            for (int round = 0; round < RoundsInLevel; ++round)
             {
                 SCOPED_TRACE(Format("seed {0}, round {1}", seed, round));
-                PlayRound();
+                if (const std::optional<std::string> fault = PlayRound())
+                {
+                    ADD_FAILURE() << *fault << "\nafter " << m_Moves << "\non " << Drawing();
+                    break;
+                }
             }
         }
         EXPECT_GT(Reports().pairs, count);
@@ -51,9 +55,9 @@ private:
         RewardPropController::Instance().LoadLevel(Stage().Rules().LineCount(), numbers.total, numbers.remain);
     }
 
-    void PlayRound()
+    // Gives what is wrong with the board afterwards.
+    std::optional<std::string> PlayRound()
     {
-        const std::string before = Drawing();
         m_Moves.clear();
         for (int move = m_Dice.Range(0, MovesInRound); move < MovesInRound; ++move)
         {
@@ -65,12 +69,15 @@ private:
         for (int second = 0; second < 20 && !Board().IsSettled(); ++second)
             Run(2);
 
-        ASSERT_TRUE(Board().IsSettled());
-        ASSERT_FALSE(Board().IsInProp());
+        if (!Board().IsSettled() || Board().IsInProp())
+            return "the board stays busy";
         if (Board().GetGameState() == GameState::Complete)
-            return Stage().Restart();
-        EXPECT_EQ(Scroller().CanScroll(), Board().UsePropType() == PropType::Coin);
-        EXPECT_EQ(FindBoardFault(Board()).value_or(""), "") << before << "\n" << m_Moves << "\n" << Drawing();
+            Stage().Restart();
+        else if (Scroller().CanScroll() != (Board().UsePropType() == PropType::Coin))
+            return "scrolling must be on exactly while no prop is aimed";
+        else
+            return FindBoardFault(Board());
+        return std::nullopt;
     }
 
     void Move()

@@ -74,8 +74,7 @@ void BoardStage::Load(MakeLevel makeLevel, BoostPropType booster)
 
 void BoardStage::LoadDrawn(std::string_view drawing)
 {
-    // Beyond the levels that have guides.
-    PlayerDataModule::Instance().SetLevelIndex(0, 10);
+    PlayerDataModule::Instance().SetLevelIndex(0, LevelWithoutGuide);
     Load([drawing = std::string(drawing)] { return DrawnBoard(drawing).Start(); });
 }
 

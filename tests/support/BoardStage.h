@@ -23,6 +23,8 @@ public:
 
     using MakeLevel = std::function<std::unique_ptr<ArcadeCollectHistory>()>;
 
+    static constexpr int LevelWithoutGuide = 10;
+
     // The one in the scene, which is built if there is none.
     static BoardStage& Get();
 

@@ -161,10 +161,10 @@ void CellItem::UpdateIceCell(bool isFind, float delay)
     }
     else if (isFind)
     {
-        // A prop takes all plies at once.
-        bool isGone = m_IceAni->PlayFindAni(false, delay);
-        while (!isGone && m_IceAni->IcePly() > cell.m_IcePly)
-            isGone = m_IceAni->PlayFindAni(false, delay);
+        // Down to the plies that the cell has left: a prop takes all at once, and a pair tells of each one.
+        const int pliesLeft = m_IceAni->Type() == cell.m_IceType ? cell.m_IcePly : 0;
+        while (m_IceAni->IcePly() > pliesLeft)
+            m_IceAni->PlayFindAni(false, delay);
     }
     else if (cell.IsNotFindNum() && cell.m_IceType == IceType::Ice && cell.m_IcePly == 1)
     {

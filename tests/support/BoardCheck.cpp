@@ -15,6 +15,13 @@ namespace
 {
 constexpr float Unseen = 0.02f;
 
+// Leaves come in several pictures, of which a cell draws any.
+std::string_view KindOf(Sprite sprite)
+{
+    constexpr std::string_view Leaves = "cell/leaves_";
+    return sprite.Name().starts_with(Leaves) ? Leaves : sprite.Name();
+}
+
 void ListShown(const Node& node, std::vector<std::string>& shown)
 {
     if (!node.IsActiveSelf() || node.Alpha() < Unseen || std::abs(node.Scale().x) < Unseen)
@@ -27,7 +34,7 @@ void ListShown(const Node& node, std::vector<std::string>& shown)
             shown.push_back(
                 Format("'{0}' {1:F2} {2:F2} {3:F2} {4:F2}", text->GetText(), color.r, color.g, color.b, color.a));
         else if (const auto* image = dynamic_cast<const Image*>(graphic))
-            shown.emplace_back(image->GetSprite().Name());
+            shown.emplace_back(KindOf(image->GetSprite()));
         else if (const auto* rig = dynamic_cast<const Rig*>(graphic))
             shown.push_back(node.Name() + "@" + rig->Skin());
     }

@@ -33,8 +33,13 @@ void CellItem::FindPair(float delay)
     if (cell.m_FlipType == FlipType::Floor && cell.m_FlipValue == 0)
         events.TriggerEvent(EventName::ArcadeCollectFlip, {FlipType::Floor, m_Content, delay});
 
-    ExtensionMethod::DelayInvoke(
-        this, [this, canFlip = cell.CanFlip()] { PlayFindAni(canFlip); }, delay);
+    const auto play = [this, canFlip = cell.CanFlip(), isLate = delay > 0] {
+        PlayFindAni(canFlip);
+        // An undo or a revive may have opened the cell again while the prop was on its way.
+        if (isLate && !canFlip && m_CellData && !m_CellData->m_IsFind)
+            UpdateTextState(true, StepSeconds);
+    };
+    ExtensionMethod::DelayInvoke(this, play, delay);
 }
 
 void CellItem::CollectGrass(float delay)

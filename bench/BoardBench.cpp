@@ -28,8 +28,9 @@ constexpr int FramesBetweenTaps = 12;
 constexpr int FramesBetweenRockets = 400;
 
 // Five lines with every kind of obstacle, closer together than any level has them.
-constexpr std::string_view CrowdedLines = "1g 9g 2b 8b 3p 7p 4f 6 5A / 2i 8ii Y9 3g 7o 4o B9 6l 4d / 5g 5g 1o 9~ S 2g 8g P 3 /"
-                                          "G9 4 6g 7iii 3 L 1f 9g 2O / 8 2g 3o 7g 5l 5 6b 4b 1X";
+constexpr std::string_view CrowdedLines =
+    "1g 9g 2b 8b 3p 7p 4f 6 5A / 2i 8ii Y9 3g 7o 4o B9 6l 4d / 5g 5g 1o 9~ S 2g 8g P 3 /"
+    "G9 4 6g 7iii 3 L 1f 9g 2O / 8 2g 3o 7g 5l 5 6b 4b 1X";
 
 std::unique_ptr<ArcadeCollectHistory> CrowdedBoard()
 {

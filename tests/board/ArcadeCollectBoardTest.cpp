@@ -126,9 +126,18 @@ TEST_F(ArcadeCollectBoardTest, ARestartDropsWhatWasStillToHappen)
         const char* what;
         Action begin;
     } cases[] = {
-        {"a line that is vanishing", [] { Take({0, 0}, {0, 1}); }},
-        {"a fire fly on its way", [] { Take({1, 0}, {1, 1}); }},
-        {"a collapse that waits for a slime", [] { Take({2, 0}, {2, 1}); }},
+        {"a line that is vanishing",
+         [] {
+             Take({0, 0}, {0, 1});
+         }},
+        {"a fire fly on its way",
+         [] {
+             Take({1, 0}, {1, 1});
+         }},
+        {"a collapse that waits for a slime",
+         [] {
+             Take({2, 0}, {2, 1});
+         }},
         {"a rocket", [] { Stage().UseProp(PropType::Rocket); }},
         {"a strike", [] { Stage().UseProp(PropType::Hammer), RunSeconds(0.4f), Stage().Strike(); }},
     };

@@ -21,9 +21,14 @@ TEST_F(BoardInputTest, ATapSelectsMovesTheSelectionOrLeavesItAlone)
         CellPos second;
         Cells marked;
     } cases[] = {
-        {"the same cell", {0, 0}, {}},        {"no partner", {0, 1}, {{0, 1}}}, {"a partner out of sight", {0, 7}, {{0, 7}}},
-        {"a taken number", {0, 2}, {{0, 0}}}, {"a stone", {0, 3}, {{0, 0}}},    {"a blank", {0, 4}, {{0, 0}}},
-        {"an iced partner", {1, 0}, {{0, 0}}}, {"an empty row", {4, 4}, {{0, 0}}},
+        {"the same cell", {0, 0}, {}},
+        {"no partner", {0, 1}, {{0, 1}}},
+        {"a partner out of sight", {0, 7}, {{0, 7}}},
+        {"a taken number", {0, 2}, {{0, 0}}},
+        {"a stone", {0, 3}, {{0, 0}}},
+        {"a blank", {0, 4}, {{0, 0}}},
+        {"an iced partner", {1, 0}, {{0, 0}}},
+        {"an empty row", {4, 4}, {{0, 0}}},
     };
     for (const auto& [what, second, marked] : cases)
     {

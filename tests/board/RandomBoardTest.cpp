@@ -11,8 +11,8 @@
 
 namespace
 {
-// A hasty player on generated levels: taps, props, undo, revives and restarts, mostly before the last has played out.
-// Now and then the board is left to settle, and must then show exactly what the rules hold.
+// A hasty player on generated levels and sparse ones: taps, props, undo, revives and restarts, mostly before the last
+// has played out. Now and then the board is left to settle, and must then show exactly what the rules hold.
 class RandomBoardTest : public BoardTest
 {
 protected:
@@ -50,9 +50,31 @@ private:
         player.SetDragState(seed % 3 == 0);
         const auto booster = static_cast<BoostPropType>(m_Dice.Range(0, 6));
         const int stage = m_Dice.Range(0, player.StageCount());
-        Stage().LoadGenerated(stage, m_Dice.Range(6, GameDefine::ArcadeStageLevel), booster);
+        if (seed / 2 % 2)
+            Stage().LoadGenerated(stage, m_Dice.Range(6, GameDefine::ArcadeStageLevel), booster);
+        else
+            LoadSparseBoard();
         const FindData numbers = Stage().Rules().GetFindData();
         RewardPropController::Instance().LoadLevel(Stage().Rules().LineCount(), numbers.total, numbers.remain);
+    }
+
+    // Few numbers in a line, so that most takes clear one.
+    void LoadSparseBoard()
+    {
+        constexpr std::array Heads{"5", "5", "5", "5", "5", "5", "5g", "5g", "5i", "5o", "5f", "5A", "5R", "5O", "5X"};
+        constexpr std::array Tails{"", "", "", "", "", "", "", " 5", " 5", " . 5", " Y2", " B2", " . . G1", " P", " S"};
+        std::string drawing = "5* 5! 5?";
+        for (int line = m_Dice.Range(6, 30); line > 0; --line)
+        {
+            drawing += Format(" / . {0}", Heads[m_Dice.Range(0, std::ssize(Heads))]);
+            drawing += Tails[m_Dice.Range(0, std::ssize(Tails))];
+        }
+        PlayerDataModule::Instance().SetLevelIndex(0, BoardStage::LevelWithoutGuide);
+        Stage().Load([drawing] {
+            DrawnBoard board(drawing);
+            board.m_Level.fireFlyDic = {{FireFlyType::Common, 20}, {FireFlyType::Ice, 4}, {FireFlyType::SuperIce, 4}};
+            return board.Start();
+        });
     }
 
     // Gives what is wrong with the board afterwards.
@@ -130,7 +152,9 @@ private:
         CellList cells = Lists::Where(rules.GetRandomUseCellList(), [&](const CellData* cell) {
             return Board().GetShowIndex().Contains(cell->m_Pos.line) && rules.CheckCellDataPair(*cell);
         });
-        const auto numbersBeside = [&](const CellData* cell) { return rules.GetLineData(cell->m_Pos.line)->GetNotFindNum(); };
+        const auto numbersBeside = [&](const CellData* cell) {
+            return rules.GetLineData(cell->m_Pos.line)->GetNotFindNum();
+        };
         if (m_Dice.Value() < 0.7f)
             std::ranges::stable_sort(cells, {}, numbersBeside);
         if (cells.empty())

@@ -22,6 +22,7 @@ TEST_F(CellItemTest, ATakeTellsTheGoalsAtOnceAndShowsAfterItsDelay)
     const Events& floors = Record(EventName::ArcadeCollectFlip);
 
     view.FindPair(0.5f);
+    cell.SetIsFind(true);
     for (const Events* events : {&grass, &numbers, &carnival, &floors})
     {
         ASSERT_EQ(events->size(), 1u);

@@ -1,9 +1,14 @@
 #include "Moonsum.h"
 
+#include "app/definitions/AdDefine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "services/LocalAdService.h"
+#include "services/LocalAdsManager.h"
+#include "services/LocalBiddingService.h"
+#include "services/ads/AdMarket.h"
 #include "services/LocalAnalyticsService.h"
 #include "services/LocalAttributionService.h"
 #include "services/LocalBrowser.h"
@@ -34,6 +39,11 @@ void ProvideServices()
     Provide<RemoteConfigService>(std::make_unique<LocalRemoteConfigService>());
     Provide<SocialService>(std::make_unique<LocalSocialService>());
     Provide<InAppStore>(std::make_unique<SandboxStore>());
+
+    const auto adMarket = std::make_shared<AdMarket>(AdDefine::defaultAdConfig());
+    Provide<AdService>(std::make_unique<LocalAdService>(adMarket));
+    Provide<ZorvMaxAdsManager>(std::make_unique<LocalAdsManager>(adMarket));
+    Provide<BiddingService>(std::make_unique<LocalBiddingService>());
 }
 
 void StartGame(const LaunchOptions& options)

@@ -1,0 +1,58 @@
+#include "engine/core/Settings.h"
+#include "engine/scene/World.h"
+#include "sdk/ads/AdManager.h"
+#include "services/AdService.h"
+#include "support/GameTest.h"
+
+using namespace Zorvane;
+
+class AdsInGame : public GameTest
+{
+protected:
+    void SetUp() override { Play("include setup/consented.play\nwait 5"); }
+
+    bool ShowVideo()
+    {
+        return AdManager::ShowRewardedAd("Revive", {}, {}, {&m_Screen, [this](bool watched) {
+                                                                m_Outcomes.push_back(watched);
+                                                            }});
+    }
+
+    Owner m_Screen;
+    std::vector<bool> m_Outcomes;
+};
+
+TEST_F(AdsInGame, TheBootedGameHasAdsThatScriptsCanWatchAndClose)
+{
+    ASSERT_TRUE(ShowVideo());
+    Play("include setup/watch_video.play");
+    ASSERT_TRUE(ShowVideo());
+    Play("include setup/break_off_video.play");
+    EXPECT_EQ(m_Outcomes, (std::vector{true, false}));
+
+    ASSERT_TRUE(AdManager::ShowInterstitial("Complete"));
+    Play("include setup/close_interstitial.play");
+    EXPECT_FALSE(World::Instance().IsPaused());
+}
+
+TEST_F(AdsInGame, TheDebuggingViewFollowsTheMarket)
+{
+    Provided<AdService>().ShowMediationDebugger();
+    Play("wait 0.1\nsee INTER, floor $15\nsee $12.00 eCPM");
+    Settings::Set("ads.market_price", 30.0);
+    Play("wait 1\nsee $30.00 eCPM\ntap MediationDebugger/m_CloseBtn\nwait 0.1\nabsent MediationDebugger");
+}
+
+TEST_F(AdsInGame, Shots)
+{
+    ASSERT_TRUE(ShowVideo());
+    Play("wait 2\nshot /tmp/ads1.png\nwait 3.5\nshot /tmp/ads2.png\ninclude setup/watch_video.play");
+    ASSERT_TRUE(AdManager::ShowInterstitial("Complete"));
+    Play("wait 1\nshot /tmp/ads3.png\ninclude setup/close_interstitial.play");
+    ASSERT_TRUE(AdManager::ShowInterstitial("Complete"));
+    Play("wait 1\nshot /tmp/ads4.png\ninclude setup/close_interstitial.play");
+    AdManager::ShowBanner();
+    Play("wait 1\nshot /tmp/ads5.png");
+    Provided<AdService>().ShowMediationDebugger();
+    Play("wait 1\nshot /tmp/ads6.png");
+}

@@ -7,10 +7,9 @@
 #include "engine/storage/Store.h"
 #include "services/LocalAdService.h"
 #include "services/LocalAdsManager.h"
-#include "services/LocalBiddingService.h"
-#include "services/ads/AdMarket.h"
 #include "services/LocalAnalyticsService.h"
 #include "services/LocalAttributionService.h"
+#include "services/LocalBiddingService.h"
 #include "services/LocalBrowser.h"
 #include "services/LocalConsentService.h"
 #include "services/LocalCrashReporter.h"
@@ -18,6 +17,7 @@
 #include "services/LocalRemoteConfigService.h"
 #include "services/LocalSocialService.h"
 #include "services/SandboxStore.h"
+#include "services/ads/AdMarket.h"
 #include "services/game/LocalGameService.h"
 
 void OpenDataFolder(const LaunchOptions& options)

@@ -17,8 +17,11 @@ BiddingService::Error LocalBiddingService::Start(const Options&)
 void LocalBiddingService::RequestBid(const std::string& slotId, Vec2Int size, Callback<void(const Bid&)> done)
 {
     const std::string bid = Format("{0} {1}x{2}", slotId, size.x, size.y);
-    m_Behaviour.Answer([bid, done = std::move(done)](bool works) { done({works, works ? bid : Unavailable}); },
-                       BidSeconds);
+    m_Behaviour.Answer(
+        [bid, done = std::move(done)](bool works) {
+            done({works, works ? bid : Unavailable});
+        },
+        BidSeconds);
 }
 
 BiddingService::Error LocalBiddingService::SetStoreUrl(const std::string&)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "sdk/ads/AdSdkConfig.h"
 #include "sdk/core/AdReport.h"
 #include "sdk/core/ValueMap.h"
-#include "engine/core/Lifetime.h"
 
 namespace Zorvane
 {

@@ -97,7 +97,8 @@ void SingleUnitAds::OnLoaded(const MediatedAd& ad)
 
 void SingleUnitAds::OnLoadFailed(const std::string& adUnitId, const MediationError& error)
 {
-    Log(Format("{0}LoadFailedEvent: id-{1}, code-{2}, message-{3}", m_LogName, adUnitId, error.m_Code, error.m_Message));
+    Log(Format("{0}LoadFailedEvent: id-{1}, code-{2}, message-{3}", m_LogName, adUnitId, error.m_Code,
+               error.m_Message));
     ReportLoad("ad_request_failed", FailReason(error));
     After(RetryDelay(++m_RetryAttempt), [this] { LoadAd(); });
 }

@@ -69,7 +69,8 @@ void ZorvaneMaxAdsImpl::Initialize(AdSdkConfig adSdkConfig)
                            .m_HasCreativeDebugger = ZorvaneSdk::IsDebugMode(),
                            .m_HandlesExceptions = true});
     StartBidders();
-    Mediation().SetExtraParameter("disable_auto_retry_ad_formats", csVersion > Csv3Version ? "INTER,REWARDED" : "INTER");
+    Mediation().SetExtraParameter("disable_auto_retry_ad_formats",
+                                  csVersion > Csv3Version ? "INTER,REWARDED" : "INTER");
     Mediation().Start(
         {this, [this, csVersion](const std::string& userGeography) { OnMediationStarted(userGeography, csVersion); }});
 }
@@ -139,9 +140,9 @@ void ZorvaneMaxAdsImpl::StartAdsManager()
 void ZorvaneMaxAdsImpl::StartInterstitials(const FloorList& floors)
 {
     const std::optional<InterLogicConfig::Config> logicConfig = ResolveInterConfig();
-    const int64_t logic =
-        logicConfig ? logicConfig->logic
-                    : Remote::GetLongValue(Remote::interstitial_logic_config, Remote::default_interstitial_logic_config);
+    const int64_t logic = logicConfig ? logicConfig->logic
+                                      : Remote::GetLongValue(Remote::interstitial_logic_config,
+                                                             Remote::default_interstitial_logic_config);
     const AdUnit unit{m_Config.interstitialAdUnitId, m_Config.amazonInterstitialAdId};
 
     if (Remote::IsSingleInterstitialId())

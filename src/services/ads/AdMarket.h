@@ -25,7 +25,8 @@ public:
         double m_Revenue = 0;
     };
 
-    // It knows the settings' base units, and those of `floorLists`: {"interstitial": [{"aid", "ecpm"}], "rewarded": ..}.
+    // It knows the settings' base units, and those of `floorLists`: {"interstitial": [{"aid", "ecpm"}], "rewarded":
+    // ..}.
     explicit AdMarket(std::string_view floorLists);
 
     void Load(AdKind kind, const std::string& unitId, Callback<void(const LoadResult&)> done);

@@ -33,8 +33,8 @@ void PopIn(SceneObject& object)
 
 void SampleAd::Bind(Fields& fields)
 {
-    BIND(fields, m_Product, m_KindText, m_ProductBtn, m_CloseAdBtn, m_ContinueBtn, m_CollectRewardBtn, m_Countdown,
-         m_Progress, m_SecondsText, m_Earned);
+    BIND(fields, m_Product, m_KindText, m_ProductBtn, m_CloseAdBtn, m_ContinueBtn, m_CollectRewardBtn, m_VideoPanel,
+         m_Countdown, m_Progress, m_SecondsText, m_Earned);
 }
 
 void SampleAd::Present(AdKind kind, int turn)
@@ -42,7 +42,7 @@ void SampleAd::Present(AdKind kind, int turn)
     m_Kind = kind;
     m_Product->Show(turn);
     m_KindText->SetTerm(KindTerm(kind));
-    m_Countdown->SetActive(kind == AdKind::REWARDED);
+    m_VideoPanel->SetActive(kind == AdKind::REWARDED);
     m_ContinueBtn->SetActive(kind != AdKind::REWARDED);
     ShowProgress(0);
 

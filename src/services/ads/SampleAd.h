@@ -38,6 +38,7 @@ private:
     Ref<Button> m_CloseAdBtn;
     Ref<Button> m_ContinueBtn;
     Ref<Button> m_CollectRewardBtn;
+    Ref<Node> m_VideoPanel;
     Ref<Node> m_Countdown;
     Ref<Slider> m_Progress;
     Ref<Text> m_SecondsText;

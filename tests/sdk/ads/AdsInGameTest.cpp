@@ -13,9 +13,8 @@ protected:
 
     bool ShowVideo()
     {
-        return AdManager::ShowRewardedAd("Revive", {}, {}, {&m_Screen, [this](bool watched) {
-                                                                m_Outcomes.push_back(watched);
-                                                            }});
+        return AdManager::ShowRewardedAd("Revive", {}, {},
+                                         {&m_Screen, [this](bool watched) { m_Outcomes.push_back(watched); }});
     }
 
     Owner m_Screen;
@@ -41,18 +40,4 @@ TEST_F(AdsInGame, TheDebuggingViewFollowsTheMarket)
     Play("wait 0.1\nsee INTER, floor $15\nsee $12.00 eCPM");
     Settings::Set("ads.market_price", 30.0);
     Play("wait 1\nsee $30.00 eCPM\ntap MediationDebugger/m_CloseBtn\nwait 0.1\nabsent MediationDebugger");
-}
-
-TEST_F(AdsInGame, Shots)
-{
-    ASSERT_TRUE(ShowVideo());
-    Play("wait 2\nshot /tmp/ads1.png\nwait 3.5\nshot /tmp/ads2.png\ninclude setup/watch_video.play");
-    ASSERT_TRUE(AdManager::ShowInterstitial("Complete"));
-    Play("wait 1\nshot /tmp/ads3.png\ninclude setup/close_interstitial.play");
-    ASSERT_TRUE(AdManager::ShowInterstitial("Complete"));
-    Play("wait 1\nshot /tmp/ads4.png\ninclude setup/close_interstitial.play");
-    AdManager::ShowBanner();
-    Play("wait 1\nshot /tmp/ads5.png");
-    Provided<AdService>().ShowMediationDebugger();
-    Play("wait 1\nshot /tmp/ads6.png");
 }

@@ -32,7 +32,8 @@ std::optional<AdConfigInfo> InterstitialAds::PickFloor(double baseRevenue)
     const double best = EcpmOf(GetHistoryMaxRevenue());
     if (best == 0)
         return std::nullopt;
-    const auto reached = std::ranges::find_if(m_Floors, [best](const AdConfigInfo& floor) { return floor.ecpm <= best; });
+    const auto reached =
+        std::ranges::find_if(m_Floors, [best](const AdConfigInfo& floor) { return floor.ecpm <= best; });
     return reached == m_Floors.end() ? m_Floors.back() : *reached;
 }
 

@@ -31,12 +31,8 @@ void InterstitialAdsCsv7::OnWaterfallFailed()
 {
     switch (m_LoadState)
     {
-    case LoadState::WIN:
-        LoadAd(BaseUnit(), LoadState::BASE);
-        break;
-    case LoadState::BASE:
-        After(RetryDelay(++m_RetryAttempt), [this] { RequestIfWanted(); });
-        break;
+    case LoadState::WIN: LoadAd(BaseUnit(), LoadState::BASE); break;
+    case LoadState::BASE: After(RetryDelay(++m_RetryAttempt), [this] { RequestIfWanted(); }); break;
     case LoadState::TOP:
         SetWinner();
         RequestIfWanted();

@@ -54,9 +54,7 @@ void InterstitialAdsCsv7_3::OnWaterfallFailed()
         else
             LoadAd(BaseUnit(), LoadState::BASE);
         break;
-    case LoadState::BASE:
-        RetryLater();
-        break;
+    case LoadState::BASE: RetryLater(); break;
     case LoadState::TOP:
         EndClimbAndPause();
         if (!std::exchange(m_ShouldLaunchSafeProgress, true))

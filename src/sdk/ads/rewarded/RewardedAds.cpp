@@ -87,7 +87,8 @@ std::optional<double> RewardedAds::RevenueOf(const std::string& adUnitId)
 
 int RewardedAds::GetCacheSize() const
 {
-    return static_cast<int>(std::ranges::count_if(m_Floors, IsReady, &AdConfigInfo::aid)) + (IsReady(m_BaseAdId) ? 1 : 0);
+    return static_cast<int>(std::ranges::count_if(m_Floors, IsReady, &AdConfigInfo::aid)) +
+           (IsReady(m_BaseAdId) ? 1 : 0);
 }
 
 const AdConfigInfo* RewardedAds::FirstReadyFloor() const

@@ -15,7 +15,8 @@ using Remote = FirebaseRemoteConfig;
 
 int64_t RequestStep()
 {
-    const int64_t step = Remote::GetLongValue(Remote::rewarded_ad_request_step, Remote::default_rewarded_ad_request_step);
+    const int64_t step =
+        Remote::GetLongValue(Remote::rewarded_ad_request_step, Remote::default_rewarded_ad_request_step);
     return std::max<int64_t>(step, 1);
 }
 } // namespace
@@ -144,12 +145,8 @@ void RewardedAdsCsv7::OnLoadFailed(const std::string& adUnitId)
         if (const std::optional<AdConfigInfo> fallback = GetBaseAdUnit(); fallback && !fallback->aid.empty())
             LoadAd(*fallback, LoadState::BASE);
         break;
-    case LoadState::BASE:
-        After(RetryDelay(++m_RetryAttempt), [this] { RequestIfWanted(); });
-        break;
-    case LoadState::TOP:
-        RequestIfWanted();
-        break;
+    case LoadState::BASE: After(RetryDelay(++m_RetryAttempt), [this] { RequestIfWanted(); }); break;
+    case LoadState::TOP: RequestIfWanted(); break;
     }
 }
 } // namespace Zorvane

@@ -3,6 +3,8 @@
 #include "app/definitions/GameEnums.h"
 #include "engine/scene/Component.h"
 
+class Particles;
+
 // The reel that spins and stops on the booster that was drawn.
 class BoostUseUI : public Component
 {
@@ -19,14 +21,15 @@ protected:
 private:
     void PlayRoll(BoostPropType stop);
     void FollowReel();
-    void RecyclePicture();
+    // Moves the picture that has left the window at that position to the top of the reel.
+    void RecyclePicture(int position);
 
     Ref<Node> m_Obj;
     Ref<Node> m_CanvasGroup;
     Ref<Node> m_Content;
     // The picture before the spin, then those of the boosters in their order.
     std::vector<Ref<Node>> m_BoosterPropRects;
-    Ref<Node> m_Prize;
+    Ref<Particles> m_StopEffect;
     // How many positions the reel has turned.
     int m_PassedCount = 0;
 };

@@ -5,6 +5,7 @@
 #include "game/booster/PropRemainType.h"
 #include "game/goals/Goal.h"
 
+class AnyList;
 class ArcadeCollectHistory;
 class ArcadeTargetItem;
 class BoostShowUI;
@@ -13,7 +14,6 @@ class ButtonTouchEffect;
 class HorizontalLayout;
 class LimitPropObj;
 class Text;
-struct EventInfo;
 
 // A level's goals: first on the start panel, where a tap raises UseBoost and sends them flying into the bar above the
 // board, and then, from ArcadeStart on, in that bar.
@@ -30,19 +30,18 @@ protected:
     void OnCreate() override;
 
 private:
+    // The bar's sorting orders: above the board, above the start panel or an aim's mask, and above a guide.
+    static constexpr int BarOrder = 1;
+    static constexpr int RaisedOrder = 4;
+    static constexpr int GuideOrder = 6;
+
     // ---- The bar
 
+    // Goals beyond the last slot are not shown.
+    void BindSlots(const std::vector<Goal>& goals);
     void RegisterGoalEvents();
-    void BindSlots();
-    // Null for a goal that this level lacks.
-    ArcadeTargetItem* SlotOf(const Goal& goal) const;
-    void CollectGrass(const EventInfo& info);
-    void CollectTargetNum(const EventInfo& info);
-    void CollectFlip(const EventInfo& info);
-    void CollectFireFly(const EventInfo& info);
-    void CollectPlanet(const EventInfo& info);
-    void CollectIce(const EventInfo& info);
-    void CollectButterfly(const EventInfo& info);
+    template <class Kind>
+    void OnGoalEvent(std::string_view name, void (*collect)(ArcadeTargetItem&, const AnyList&));
 
     // ---- The start panel
 

@@ -123,8 +123,8 @@ void BoostShowUI::OnClickBoosterBtn()
     switch (m_PropRemainType)
     {
     case PropRemainType::None:
-        return UIManager::Instance().ShowMessage(
-            Format(LanguageController::Instance().GetTranslate(LanguageKey::unlock_level_2), GameDefine::BoostUnlockLevel));
+        return UIManager::Instance().ShowMessage(Format(
+            LanguageController::Instance().GetTranslate(LanguageKey::unlock_level_2), GameDefine::BoostUnlockLevel));
     case PropRemainType::Num:
         PlayerDataModule::Instance().UseProp(PropType::Boost, ResourceType::Spend, SpendPlace);
         return TakeBooster();

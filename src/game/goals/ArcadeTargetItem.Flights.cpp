@@ -96,7 +96,8 @@ void ArcadeTargetItem::DOFlyAni(SceneObject& copy, const Flight& flight)
         .Wait(flight.m_Delay)
         .Append(copy.MoveTo(flight.m_Target * BarScale, flight.m_Seconds))
         .Join(copy.ScaleTo(flight.m_TargetScale, flight.m_Seconds))
-        .CallAt(ReadDelay, [this, remainNum, known = flight.m_RemainNum] { *remainNum = known.value_or(GetRemainNum()); })
+        .CallAt(ReadDelay,
+                [this, remainNum, known = flight.m_RemainNum] { *remainNum = known.value_or(GetRemainNum()); })
         .Then([this, remainNum, flier = Ref<SceneObject>(&copy)] {
             flier->DestroyNode();
             Land(*remainNum);

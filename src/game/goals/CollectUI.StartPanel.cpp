@@ -120,7 +120,8 @@ void CollectUI::CollapseLimitProps()
 {
     if (!m_LimitPropGroup->IsActive() || std::ranges::any_of(StripKinds, IsRunning))
         return;
-    TweenValue(m_LimitPropGroup->Height(), 0, CollapseSeconds, [this](float height) { m_LimitPropGroup->SetHeight(height); })
+    TweenValue(m_LimitPropGroup->Height(), 0, CollapseSeconds,
+               [this](float height) { m_LimitPropGroup->SetHeight(height); })
         .Ease(m_AniCurve)
         .Then([this] { m_LimitPropGroup->SetActive(false); });
 }
@@ -142,7 +143,8 @@ void CollectUI::PlayIntro()
     const Sequence intro =
         Animate()
             .Wait(IntroDelay)
-            .Append(TweenValue(HiddenAnchor, anchor, DropSeconds, [this](float y) { SetContentAnchor(y); }).Ease(Ease::OutBack))
+            .Append(TweenValue(HiddenAnchor, anchor, DropSeconds, [this](float y) { SetContentAnchor(y); })
+                        .Ease(Ease::OutBack))
             .Call([this] {
                 for (const Ref<LimitPropObj>& badge : m_LimitPropObjs)
                     if (badge->IsActiveSelf())
@@ -238,7 +240,8 @@ void CollectUI::FlyIntoBar()
         slot->ShowStartAni(FlightSeconds);
 
     const float spacing = BarSpacing(m_TargetList.size());
-    const float rowWidth = static_cast<float>(m_TargetList.size()) * (m_TargetItems.front()->Width() + spacing) - spacing;
+    const float rowWidth =
+        static_cast<float>(m_TargetList.size()) * (m_TargetItems.front()->Width() + spacing) - spacing;
     m_BarPlate->SetWidth(rowWidth * ArcadeTargetItem::BarScale + 2 * PlatePadding);
 
     const float jumpHeight = std::abs(m_CollectRect->AnchoredPosition().y) * JumpShare;
@@ -247,7 +250,8 @@ void CollectUI::FlyIntoBar()
         .Join(m_BarPlate->FadeTo(1, FlightSeconds).Ease(Ease::InQuad))
         .Join(m_CollectRect->JumpTo({}, jumpHeight, 1, FlightSeconds))
         .Join(m_CollectRect->ScaleTo(ArcadeTargetItem::BarScale, FlightSeconds))
-        .Join(TweenValue(PanelSpacing, spacing, FlightSeconds, [this](float value) { m_LayoutGroup->SetSpacing(value); }))
+        .Join(
+            TweenValue(PanelSpacing, spacing, FlightSeconds, [this](float value) { m_LayoutGroup->SetSpacing(value); }))
         .Then([this] { StartLevel(); });
 }
 

@@ -22,10 +22,11 @@ constexpr float ButterflyRefreshDelay = 0.1f;
 void CollectUI::Bind(Fields& fields)
 {
     Component::Bind(fields);
-    BIND(fields, m_CollectRect, m_ShowParent, m_GameParent, m_GameParentCanvas, m_BarPlate, m_LayoutGroup, m_TargetItems);
-    BIND(fields, m_ShowTargetObj, m_LimitRectContent, m_LevelText, m_TapText, m_PlayBtn, m_RectImgTop, m_RectTargetGroup,
-         m_LimitPropGroup, m_RectImgBottom, m_DoubleRewardPropObj, m_LimitPropObjs, m_GuideObj, m_GuideGrassText,
-         m_GuideBtn, m_BoostShowUI, m_InstructionsBtn, m_AniCurve);
+    BIND(fields, m_CollectRect, m_ShowParent, m_GameParent, m_GameParentCanvas, m_BarPlate, m_LayoutGroup,
+         m_TargetItems);
+    BIND(fields, m_ShowTargetObj, m_LimitRectContent, m_LevelText, m_TapText, m_PlayBtn, m_RectImgTop,
+         m_RectTargetGroup, m_LimitPropGroup, m_RectImgBottom, m_DoubleRewardPropObj, m_LimitPropObjs, m_GuideObj,
+         m_GuideGrassText, m_GuideBtn, m_BoostShowUI, m_InstructionsBtn, m_AniCurve);
 }
 
 void CollectUI::OnCreate()

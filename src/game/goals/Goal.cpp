@@ -59,17 +59,18 @@ std::vector<Goal> Goals::Of(const ArcadeCollectHistory& history)
 int Goals::Total(const Goal& goal, const ArcadeLevel& level)
 {
     const int grassToGrow = CountIn(level.planetDic, PlanetKind::planet3) * ArcadeCollectHistory::GrassPerPlanet;
-    return std::visit(
-        ByCategory{
-            [&](GrassType kind) { return CountIn(level.cellPosDic, kind) + (kind == GrassType::Grass ? grassToGrow : 0); },
-            [&](FireFlyType kind) { return CountIn(level.fireFlyDic, kind); },
-            [&](PlanetKind kind) { return CountIn(level.planetDic, kind); },
-            [&](IceType kind) { return CountIn(level.icePosDic, kind); },
-            [&](FlipType kind) { return CountIn(level.m_FlipDic, kind); },
-            [&](ButterflyType kind) { return CountIn(level.butterflyDic, kind); },
-            [&](int number) { return CountIn(level.targetNumDic, number); },
-        },
-        goal);
+    return std::visit(ByCategory{
+                          [&](GrassType kind) {
+                              return CountIn(level.cellPosDic, kind) + (kind == GrassType::Grass ? grassToGrow : 0);
+                          },
+                          [&](FireFlyType kind) { return CountIn(level.fireFlyDic, kind); },
+                          [&](PlanetKind kind) { return CountIn(level.planetDic, kind); },
+                          [&](IceType kind) { return CountIn(level.icePosDic, kind); },
+                          [&](FlipType kind) { return CountIn(level.m_FlipDic, kind); },
+                          [&](ButterflyType kind) { return CountIn(level.butterflyDic, kind); },
+                          [&](int number) { return CountIn(level.targetNumDic, number); },
+                      },
+                      goal);
 }
 
 int Goals::Remaining(const Goal& goal, const ArcadeCollectHistory& history)
@@ -92,20 +93,13 @@ GoalType Goals::TypeOf(const Goal& goal)
         return GoalType::Number;
 
     constexpr std::pair<Goal, GoalType> Types[] = {
-        {GrassType::Bubble, GoalType::Bubble},
-        {GrassType::Pond, GoalType::Pond},
-        {GrassType::FrogPond, GoalType::FrogPond},
-        {FireFlyType::Common, GoalType::Elf},
-        {FireFlyType::Ice, GoalType::ElfIce},
-        {FireFlyType::SuperIce, GoalType::ElfGhost},
-        {PlanetKind::planet1, GoalType::SlimeY},
-        {PlanetKind::planet2, GoalType::SlimeB},
-        {PlanetKind::planet3, GoalType::SlimeG},
-        {PlanetKind::SlimeWeak, GoalType::FlowerPot},
-        {IceType::LeafY, GoalType::LeafY},
-        {IceType::DirectionIce, GoalType::DirectionIce},
-        {FlipType::Floor, GoalType::ReverseFloor},
-        {ButterflyType::Butterfly, GoalType::Butterfly},
+        {GrassType::Bubble, GoalType::Bubble},     {GrassType::Pond, GoalType::Pond},
+        {GrassType::FrogPond, GoalType::FrogPond}, {FireFlyType::Common, GoalType::Elf},
+        {FireFlyType::Ice, GoalType::ElfIce},      {FireFlyType::SuperIce, GoalType::ElfGhost},
+        {PlanetKind::planet1, GoalType::SlimeY},   {PlanetKind::planet2, GoalType::SlimeB},
+        {PlanetKind::planet3, GoalType::SlimeG},   {PlanetKind::SlimeWeak, GoalType::FlowerPot},
+        {IceType::LeafY, GoalType::LeafY},         {IceType::DirectionIce, GoalType::DirectionIce},
+        {FlipType::Floor, GoalType::ReverseFloor}, {ButterflyType::Butterfly, GoalType::Butterfly},
     };
     for (const auto& [known, type] : Types)
         if (known == goal)

@@ -26,8 +26,6 @@ inline constexpr auto BannerClicked = "OnZorvBannerAdClickedEvent";
 inline constexpr auto BannerExpanded = "OnZorvBannerAdExpandedEvent";
 inline constexpr auto BannerCollapsed = "OnZorvBannerAdCollapsedEvent";
 inline constexpr auto BannerRevenuePaid = "OnZorvBannerAdRevenuePaidEvent";
-inline constexpr auto BannerDisplayed = "OnZorvBannerAdDisplayedEvent";
-inline constexpr auto BannerHidden = "OnZorvBannerAdHiddenEvent";
 } // namespace AdsManagerEvent
 
 // The SDK's companion on the platform's side. Unlike the mediation it holds any number of interstitials of one unit,

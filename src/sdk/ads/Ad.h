@@ -53,8 +53,9 @@ protected:
     // The trigger and show events of the interstitial or rewarded ad on show.
     void SendTriggerEvents(const std::string& placement, const std::string& adUnitId, int cacheSize,
                            const ValueMap& extra = {}) const;
-    // These add the format, and the request key of the ad on show.
+    // Adds the format.
     void ReportRequest(std::string_view eventName, AdRequestReport request) const;
+    // Adds the request key of the ad on show.
     void ReportLifecycle(AdLifecycle step, AdReport ad) const;
 
     void Log(std::string_view message) const;

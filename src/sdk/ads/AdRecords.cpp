@@ -15,6 +15,13 @@ std::string InterLogicConfig::ToString() const
     return Format("Day: {0}, Config: {1}", day, config ? config->ToString() : "");
 }
 
+ZorvAdError ZorvAdError::Unreadable()
+{
+    ZorvAdError error;
+    error.message = "Unreadable answer";
+    return error;
+}
+
 std::optional<ZorvAdInfo> DeserializeAdInfo(std::string_view json)
 {
     std::optional<ZorvAdInfo> ad = FromJson<ZorvAdInfo>(json);
@@ -29,8 +36,6 @@ ZorvAdError DeserializeAdError(std::string_view json)
     if (const std::optional<ZorvAdError> error = FromJson<ZorvAdError>(json))
         return *error;
     ZorvLogger::LogError(Format("Unreadable ad error: {0}", json));
-    ZorvAdError error;
-    error.message = "Unreadable answer";
-    return error;
+    return ZorvAdError::Unreadable();
 }
 } // namespace Zorvane

@@ -89,6 +89,9 @@ struct ZorvAdInfo
 
 struct ZorvAdError
 {
+    // Stands in for an answer that could not be read.
+    static ZorvAdError Unreadable();
+
     int code = 0;
     std::string message;
     int mediatedNetworkErrorCode = 0;
@@ -97,6 +100,20 @@ struct ZorvAdError
     std::string waterfall;
 
     JSON_MEMBERS(code, message, mediatedNetworkErrorCode, mediatedNetworkErrorMessage, latencyMillis, waterfall)
+};
+
+// An impression in full, for a game that keeps its own books.
+struct AdInfo
+{
+    std::string unit_name;
+    std::string format;
+    std::string network;
+    std::string network_placement;
+    std::string placement;
+    std::string creative;
+    double revenue = 0;
+    std::string revenue_precision;
+    std::string dspName;
 };
 
 // An unreadable text is logged. It gives no ad, but still an error.

@@ -15,7 +15,7 @@ constexpr int BaseLayer = 2;
 } // namespace
 
 BaseAds::BaseAds(AdFormat format, const char* tag, AdUnit unit, FloorList floors)
-    : Ad(format, tag, std::move(unit)), m_Floors(std::move(floors)), m_History(AdConst::HISTORY_MAX_REVENUE, format)
+    : Ad(format, tag, std::move(unit)), m_AdsInfoList(std::move(floors)), m_History(AdConst::HISTORY_MAX_REVENUE, format)
 {
 }
 
@@ -28,9 +28,9 @@ void BaseAds::LoadForRevenue(double revenue, LoadState loadState)
 
 const AdConfigInfo& BaseAds::FloorAbove(double ecpm) const
 {
-    const auto found = std::find_if(m_Floors.rbegin(), m_Floors.rend(),
+    const auto found = std::find_if(m_AdsInfoList.rbegin(), m_AdsInfoList.rend(),
                                     [ecpm](const AdConfigInfo& floor) { return floor.ecpm > ecpm; });
-    return found == m_Floors.rend() ? m_Floors.front() : *found;
+    return found == m_AdsInfoList.rend() ? m_AdsInfoList.front() : *found;
 }
 
 double BaseAds::GetHistoryMaxRevenue()
@@ -43,7 +43,7 @@ double BaseAds::GetHistoryMaxRevenue()
 void BaseAds::InitRequestType(LoadState loadState)
 {
     m_LoadState = loadState;
-    const bool isGuided = !m_History.IsEmpty() && !m_Floors.empty();
+    const bool isGuided = !m_History.IsEmpty() && !m_AdsInfoList.empty();
     if (isGuided && loadState == LoadState::TOP)
     {
         ++m_RequestStep;
@@ -54,5 +54,12 @@ void BaseAds::InitRequestType(LoadState loadState)
         m_RequestStep = 0;
     }
     m_RequestType = Format("{0}_{1}", m_RequestLayer, m_RequestStep);
+}
+
+void BaseAds::SetWinner(ZorvAdInfo* baseAd, ZorvAdInfo* topAd)
+{
+    const bool isTopRicher = topAd && (!baseAd || topAd->revenue > baseAd->revenue);
+    if (ZorvAdInfo* winner = isTopRicher ? topAd : baseAd)
+        winner->isWinner = true;
 }
 } // namespace Zorvane

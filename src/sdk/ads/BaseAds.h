@@ -33,7 +33,11 @@ protected:
     // up the floors.
     void InitRequestType(LoadState loadState);
 
-    const FloorList m_Floors;
+    // The plain rule for a base and a top ad, either of which may be missing: the richer wins, the base ad on a tie.
+    static void SetWinner(ZorvAdInfo* baseAd, ZorvAdInfo* topAd);
+
+    // The floors.
+    const FloorList m_AdsInfoList;
     RevenueHistory m_History;
     // Of the latest request.
     LoadState m_LoadState = LoadState::WIN;

@@ -59,7 +59,7 @@ std::unique_ptr<Strategy> Started(const Arguments&... arguments)
 void ZorvaneMaxAdsImpl::Initialize(AdSdkConfig adSdkConfig)
 {
     ZorvLogger::Log("Init Ad");
-    m_Config = std::move(adSdkConfig);
+    m_AdSdkConfig = std::move(adSdkConfig);
     ReadSettings();
     const int64_t csVersion = Remote::RewardedAdCsConfig();
     AnalyticsManager::SendEvent("ad_init_start");
@@ -78,26 +78,26 @@ void ZorvaneMaxAdsImpl::Initialize(AdSdkConfig adSdkConfig)
 void ZorvaneMaxAdsImpl::ReadSettings()
 {
     const ZorvaneSettings& settings = ZorvaneSettings::Instance();
-    m_Config.SetAmazonAppId(settings.AndroidAmazonAppId);
-    m_Config.SetAmazonBannerId(settings.AndroidAmazonBannerId);
-    m_Config.SetInterstitialAdUnitId(settings.AndroidInterstitialAdUnitId);
-    m_Config.SetRewardedAdUnitId(settings.AndroidRewardedAdUnitId);
-    m_Config.SetBannerAdUnitId(settings.AndroidBannerAdUnitId);
-    m_Config.SetStoreURL(settings.AndroidStoreURL);
+    m_AdSdkConfig.SetAmazonAppId(settings.AndroidAmazonAppId);
+    m_AdSdkConfig.SetAmazonBannerId(settings.AndroidAmazonBannerId);
+    m_AdSdkConfig.SetInterstitialAdUnitId(settings.AndroidInterstitialAdUnitId);
+    m_AdSdkConfig.SetRewardedAdUnitId(settings.AndroidRewardedAdUnitId);
+    m_AdSdkConfig.SetBannerAdUnitId(settings.AndroidBannerAdUnitId);
+    m_AdSdkConfig.SetStoreURL(settings.AndroidStoreURL);
 }
 
 void ZorvaneMaxAdsImpl::StartBidders() const
 {
     BiddingService& bidding = Provided<BiddingService>();
     BiddingService::Error error;
-    if (!m_Config.amazonAppId.empty())
-        error = bidding.Start({.m_AppId = m_Config.amazonAppId,
+    if (!m_AdSdkConfig.amazonAppId.empty())
+        error = bidding.Start({.m_AppId = m_AdSdkConfig.amazonAppId,
                                .m_MediationName = MediationName,
                                .m_IsLogging = true,
                                .m_HasCustomMraidPolicy = true,
                                .m_MraidVersions = {"1.0", "2.0", "3.0"}});
-    if (!error && !m_Config.storeURL.empty())
-        error = bidding.SetStoreUrl(m_Config.storeURL);
+    if (!error && !m_AdSdkConfig.storeURL.empty())
+        error = bidding.SetStoreUrl(m_AdSdkConfig.storeURL);
     if (!error)
         return;
     AnalyticsManager::SendEvent("ad_init_catch");
@@ -112,14 +112,14 @@ void ZorvaneMaxAdsImpl::OnMediationStarted(const std::string& userGeography, int
     ZorvLogger::Log(Format("ZorvAds result  ConsentFlowUserGeography : {0}", userGeography));
     StartAdsManager();
 
-    if (!IsRemovedAds() && !m_Config.appOpenAdUnitId.empty())
-        m_AppOpen = Started<AppOpenAds>(m_Config.appOpenAdUnitId);
-    if (!IsRemovedAds() && !m_Config.interstitialAdUnitId.empty())
+    if (!IsRemovedAds() && !m_AdSdkConfig.appOpenAdUnitId.empty())
+        m_AppOpenAdsImpl = Started<AppOpenAds>(m_AdSdkConfig.appOpenAdUnitId);
+    if (!IsRemovedAds() && !m_AdSdkConfig.interstitialAdUnitId.empty())
         StartInterstitials(topAdConfig.interstitial);
     if (IsBannerEnabled())
-        BannerAds::Instance().InitBannerAds(m_Config.bannerAdUnitId, m_Config.amazonAppId, m_Config.amazonBannerId,
-                                            m_Config.bannerPosition);
-    if (!m_Config.rewardedAdUnitId.empty())
+        BannerAds::Instance().InitBannerAds(m_AdSdkConfig.bannerAdUnitId, m_AdSdkConfig.amazonAppId, m_AdSdkConfig.amazonBannerId,
+                                            m_AdSdkConfig.bannerPosition);
+    if (!m_AdSdkConfig.rewardedAdUnitId.empty())
         StartRewarded(topAdConfig.rewarded, csVersion);
 
     if (IsRemovedAds())
@@ -143,29 +143,29 @@ void ZorvaneMaxAdsImpl::StartInterstitials(const FloorList& floors)
     const int64_t logic = logicConfig ? logicConfig->logic
                                       : Remote::GetLongValue(Remote::interstitial_logic_config,
                                                              Remote::default_interstitial_logic_config);
-    const AdUnit unit{m_Config.interstitialAdUnitId, m_Config.amazonInterstitialAdId};
+    const AdUnit unit{m_AdSdkConfig.interstitialAdUnitId, m_AdSdkConfig.amazonInterstitialAdId};
 
     if (Remote::IsSingleInterstitialId())
-        m_SingleInterstitial = Started<InterstitialAdsCsv1>(unit);
+        m_InterstitialAdsCsv1Impl = Started<InterstitialAdsCsv1>(unit);
     else if (logic == Csv7_3Logic)
-        m_WaterfallInterstitials = Started<InterstitialAdsCsv7_3>(unit, floors, logicConfig);
+        m_InterstitialAdsImpl = Started<InterstitialAdsCsv7_3>(unit, floors, logicConfig);
     else if (logic == Csv7_2Logic)
-        m_WaterfallInterstitials = Started<InterstitialAdsCsv7_2>(unit, floors, logicConfig);
+        m_InterstitialAdsImpl = Started<InterstitialAdsCsv7_2>(unit, floors, logicConfig);
     else
-        m_WaterfallInterstitials = Started<InterstitialAdsCsv7>(unit, floors);
+        m_InterstitialAdsImpl = Started<InterstitialAdsCsv7>(unit, floors);
 }
 
 void ZorvaneMaxAdsImpl::StartRewarded(const FloorList& floors, int64_t csVersion)
 {
-    const AdUnit unit{m_Config.rewardedAdUnitId, m_Config.amazonRewardedAdId};
+    const AdUnit unit{m_AdSdkConfig.rewardedAdUnitId, m_AdSdkConfig.amazonRewardedAdId};
     if (Remote::IsSingleRewardedId())
-        m_Rewarded = Started<RewardedAdsCsv1>(unit);
+        m_RewardedAdsImpl = Started<RewardedAdsCsv1>(unit);
     else if (csVersion == Csv7Version)
-        m_Rewarded = Started<RewardedAdsCsv7>(unit, floors);
+        m_RewardedAdsImpl = Started<RewardedAdsCsv7>(unit, floors);
     else if (csVersion == Csv8Version)
-        m_Rewarded = Started<RewardedAdsCsv8>(unit, floors);
+        m_RewardedAdsImpl = Started<RewardedAdsCsv8>(unit, floors);
     else
-        m_Rewarded = Started<RewardedAdsCsv3>(unit, floors);
+        m_RewardedAdsImpl = Started<RewardedAdsCsv3>(unit, floors);
 }
 
 std::optional<InterLogicConfig::Config> ZorvaneMaxAdsImpl::ResolveInterConfig()

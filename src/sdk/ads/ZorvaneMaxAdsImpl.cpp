@@ -36,20 +36,20 @@ bool ZorvaneMaxAdsImpl::IsInitialized() const
 
 bool ZorvaneMaxAdsImpl::IsRewardedAvailable() const
 {
-    return m_Rewarded && m_Rewarded->IsRewardedAvailable();
+    return m_RewardedAdsImpl && m_RewardedAdsImpl->IsRewardedAvailable();
 }
 
 bool ZorvaneMaxAdsImpl::ShowRewardedVideo(const std::string& placement, const ValueMap& rewardList,
                                           const ValueMap& customData, std::function<void(bool)> rewardCallback)
 {
-    return m_Rewarded && m_Rewarded->ShowRewardedVideo(placement, rewardList, customData, std::move(rewardCallback));
+    return m_RewardedAdsImpl && m_RewardedAdsImpl->ShowRewardedVideo(placement, rewardList, customData, std::move(rewardCallback));
 }
 
 bool ZorvaneMaxAdsImpl::IsInterstitialReady() const
 {
-    if (m_SingleInterstitial)
-        return m_SingleInterstitial->IsInterstitialAdReady();
-    return m_WaterfallInterstitials && m_WaterfallInterstitials->IsInterstitialReady();
+    if (m_InterstitialAdsCsv1Impl)
+        return m_InterstitialAdsCsv1Impl->IsInterstitialAdReady();
+    return m_InterstitialAdsImpl && m_InterstitialAdsImpl->IsInterstitialReady();
 }
 
 bool ZorvaneMaxAdsImpl::ShowInterstitial(const std::string& placement, const ValueMap& customData,
@@ -60,15 +60,15 @@ bool ZorvaneMaxAdsImpl::ShowInterstitial(const std::string& placement, const Val
         ZorvLogger::Log(InterstitialTag, "placement " + placement + " in capping ");
         return false;
     }
-    if (m_WaterfallInterstitials)
-        return m_WaterfallInterstitials->ShowInterstitial(placement, customData, std::move(onDismissHandler), delay);
-    return m_SingleInterstitial &&
-           m_SingleInterstitial->ShowInterstitialAd(placement, customData, std::move(onDismissHandler), delay);
+    if (m_InterstitialAdsImpl)
+        return m_InterstitialAdsImpl->ShowInterstitial(placement, customData, std::move(onDismissHandler), delay);
+    return m_InterstitialAdsCsv1Impl &&
+           m_InterstitialAdsCsv1Impl->ShowInterstitialAd(placement, customData, std::move(onDismissHandler), delay);
 }
 
 bool ZorvaneMaxAdsImpl::IsAppOpenAdReady() const
 {
-    return m_AppOpen && m_AppOpen->IsAppOpenAdReady();
+    return m_AppOpenAdsImpl && m_AppOpenAdsImpl->IsAppOpenAdReady();
 }
 
 bool ZorvaneMaxAdsImpl::ShowAppOpenAd(const std::string& placement, const ValueMap& customData,
@@ -79,7 +79,7 @@ bool ZorvaneMaxAdsImpl::ShowAppOpenAd(const std::string& placement, const ValueM
         SendUnshownEvents(AdFormat::APPOPEN, AdResult::Capping, placement);
         return false;
     }
-    return m_AppOpen && m_AppOpen->ShowAppOpenAd(placement, customData, std::move(onDismissHandler));
+    return m_AppOpenAdsImpl && m_AppOpenAdsImpl->ShowAppOpenAd(placement, customData, std::move(onDismissHandler));
 }
 
 void ZorvaneMaxAdsImpl::ShowBanner()
@@ -104,7 +104,7 @@ void ZorvaneMaxAdsImpl::RemoveBanner()
 
 bool ZorvaneMaxAdsImpl::IsBannerEnabled() const
 {
-    return FirebaseRemoteConfig::IsBannerEnabled() && !m_Config.isRemovedAd && !m_Config.bannerAdUnitId.empty();
+    return FirebaseRemoteConfig::IsBannerEnabled() && !m_AdSdkConfig.isRemovedAd && !m_AdSdkConfig.bannerAdUnitId.empty();
 }
 
 bool ZorvaneMaxAdsImpl::IsBannerLoaded() const
@@ -114,7 +114,7 @@ bool ZorvaneMaxAdsImpl::IsBannerLoaded() const
 
 void ZorvaneMaxAdsImpl::SetRemoveAdsState(bool isRemovedAd)
 {
-    m_Config.SetRemovedAds(isRemovedAd);
+    m_AdSdkConfig.SetRemovedAds(isRemovedAd);
     if (isRemovedAd)
         ReportAdRemoval();
 }
@@ -124,21 +124,21 @@ void ZorvaneMaxAdsImpl::HandleBackgroundCallback(const std::string& function, co
 {
     if (function.find("Banner") != std::string::npos)
         BannerAds::Instance().HandleBackgroundCallback(function, args, args1);
-    else if (m_WaterfallInterstitials)
-        m_WaterfallInterstitials->HandleBackgroundCallback(function, args, args1);
+    else if (m_InterstitialAdsImpl)
+        m_InterstitialAdsImpl->HandleBackgroundCallback(function, args, args1);
 }
 
 bool ZorvaneMaxAdsImpl::IsInGlobalCap() const
 {
-    return IsWithin(m_Config.frequencyCapping, AdScreen::Instance().AdHiddenTime);
+    return IsWithin(m_AdSdkConfig.frequencyCapping, AdScreen::Instance().AdHiddenTime);
 }
 
 bool ZorvaneMaxAdsImpl::IsInPlacementCap(const std::string& placement) const
 {
     const auto& hiddenTimes = AdScreen::Instance().AdHiddenTimeDict;
     const auto hidden = hiddenTimes.find(placement);
-    const auto cap = m_Config.placementsFrequencyCapping.find(placement);
-    return hidden != hiddenTimes.end() && cap != m_Config.placementsFrequencyCapping.end() &&
+    const auto cap = m_AdSdkConfig.placementsFrequencyCapping.find(placement);
+    return hidden != hiddenTimes.end() && cap != m_AdSdkConfig.placementsFrequencyCapping.end() &&
            IsWithin(cap->second, hidden->second);
 }
 

@@ -44,7 +44,7 @@ public:
     bool IsBannerEnabled() const override;
     bool IsBannerLoaded() const override;
 
-    bool IsRemovedAds() const override { return m_Config.isRemovedAd; }
+    bool IsRemovedAds() const override { return m_AdSdkConfig.isRemovedAd; }
     void SetRemoveAdsState(bool isRemovedAd) override;
 
 private:
@@ -62,11 +62,11 @@ private:
     bool IsInPlacementCap(const std::string& placement) const;
     static void ReportAdRemoval();
 
-    AdSdkConfig m_Config;
+    AdSdkConfig m_AdSdkConfig;
     // At most one of these two.
-    std::unique_ptr<InterstitialAds> m_WaterfallInterstitials;
-    std::unique_ptr<InterstitialAdsCsv1> m_SingleInterstitial;
-    std::unique_ptr<RewardedAds> m_Rewarded;
-    std::unique_ptr<AppOpenAds> m_AppOpen;
+    std::unique_ptr<InterstitialAds> m_InterstitialAdsImpl;
+    std::unique_ptr<InterstitialAdsCsv1> m_InterstitialAdsCsv1Impl;
+    std::unique_ptr<RewardedAds> m_RewardedAdsImpl;
+    std::unique_ptr<AppOpenAds> m_AppOpenAdsImpl;
 };
 } // namespace Zorvane

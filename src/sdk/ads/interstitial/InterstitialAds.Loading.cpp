@@ -24,7 +24,7 @@ std::string ConfigText(const AdConfigInfo& config)
 
 std::optional<AdConfigInfo> InterstitialAds::PickFloor(double baseRevenue)
 {
-    if (m_Floors.empty())
+    if (m_AdsInfoList.empty())
         return std::nullopt;
     if (baseRevenue != 0)
         return FloorAbove(EcpmOf(baseRevenue));
@@ -33,13 +33,13 @@ std::optional<AdConfigInfo> InterstitialAds::PickFloor(double baseRevenue)
     if (best == 0)
         return std::nullopt;
     const auto reached =
-        std::ranges::find_if(m_Floors, [best](const AdConfigInfo& floor) { return floor.ecpm <= best; });
-    return reached == m_Floors.end() ? m_Floors.back() : *reached;
+        std::ranges::find_if(m_AdsInfoList, [best](const AdConfigInfo& floor) { return floor.ecpm <= best; });
+    return reached == m_AdsInfoList.end() ? m_AdsInfoList.back() : *reached;
 }
 
 void InterstitialAds::LoadAd(const AdConfigInfo& config, LoadState loadState)
 {
-    if (IsLoading())
+    if (IsLoadingAd())
         return;
     m_LoadingUnit = config;
     m_WaterfallConfig = ConfigText(config);
@@ -68,9 +68,8 @@ void InterstitialAds::OnLoadAnswer(const std::string& adJson)
     }
 
     // Whose answer it was cannot be told. It goes to the waterfall if that is waiting, lest it wait for ever.
-    ZorvAdError error;
-    error.message = "Unreadable answer";
-    OnLoadError(std::string(m_LoadingUnit ? m_LoadingUnit->aid : m_BaseAdId), error);
+    const std::string adUnitId = m_LoadingUnit ? m_LoadingUnit->aid : m_BaseAdId;
+    OnLoadError(adUnitId, ZorvAdError::Unreadable());
 }
 
 void InterstitialAds::OnLoadError(const std::string& adUnitId, const ZorvAdError& error)
@@ -95,7 +94,7 @@ void InterstitialAds::OnInterstitialAdLoadedEvent(const AdPointer& ad)
     m_CachedAdList.push_back(ad);
     ReportLoad("ad_filled", {}, ad->waterfall);
 
-    if (!m_Floors.empty() && m_WaterfallConfig != ConfigText(m_Floors.front()) && ad->revenue != 0)
+    if (!m_AdsInfoList.empty() && m_WaterfallConfig != ConfigText(m_AdsInfoList.front()) && ad->revenue != 0)
         return LoadForRevenue(ad->revenue, LoadState::TOP);
     SetWinner();
     RequestIfWanted();

@@ -35,8 +35,8 @@ protected:
     void LoadAd(const AdConfigInfo& config, LoadState loadState) override;
     virtual bool ShouldRequest() const = 0;
     void RequestIfWanted();
-    bool IsLoading() const { return m_LoadingUnit.has_value(); }
-    bool IsLoading(const std::string& adUnitId) const { return m_LoadingUnit && m_LoadingUnit->aid == adUnitId; }
+    bool IsLoadingAd() const { return m_LoadingUnit.has_value(); }
+    bool IsLoadingAd(const std::string& adUnitId) const { return m_LoadingUnit && m_LoadingUnit->aid == adUnitId; }
 
     virtual void OnInterstitialAdLoadedEvent(const AdPointer& ad);
     virtual void OnInterstitialAdLoadFailedEvent(const std::string& adUnitId, const ZorvAdError& error);

@@ -17,7 +17,7 @@ std::optional<AdConfigInfo> InterstitialAdsCsv7::GetAdUnitId(double baseRevenue)
 
 bool InterstitialAdsCsv7::ShouldRequest() const
 {
-    if (!m_Floors.empty())
+    if (!m_AdsInfoList.empty())
     {
         const int winners = CountWinners(m_ZorvAdsList);
         Log(Format("winner size {0}, cache size {1}", winners, ReadyCount()));

@@ -22,7 +22,7 @@ InterstitialAdsCsv7_3::InterstitialAdsCsv7_3(AdUnit unit, FloorList floors, Logi
 
 std::optional<AdConfigInfo> InterstitialAdsCsv7_3::GetAdUnitId(double baseRevenue)
 {
-    if (m_Floors.empty())
+    if (m_AdsInfoList.empty())
         return std::nullopt;
     if (baseRevenue == 0)
     {

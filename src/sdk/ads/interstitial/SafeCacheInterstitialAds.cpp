@@ -42,7 +42,7 @@ void SafeCacheInterstitialAds::LaunchSafeProcess()
 // Answers name only their unit. While the waterfall has asked for the base unit itself, the first one is its own.
 bool SafeCacheInterstitialAds::IsSafeAnswer(const std::string& adUnitId) const
 {
-    return adUnitId == m_BaseAdId && !IsLoading(m_BaseAdId);
+    return adUnitId == m_BaseAdId && !IsLoadingAd(m_BaseAdId);
 }
 
 void SafeCacheInterstitialAds::OnSafeAdCached(const AdPointer& ad)
@@ -56,7 +56,7 @@ void SafeCacheInterstitialAds::OnSafeAdCached(const AdPointer& ad)
 
 bool SafeCacheInterstitialAds::ShouldRequest() const
 {
-    if (m_Floors.empty())
+    if (m_AdsInfoList.empty())
         return false;
     const int winners = WinnerCount();
     Log(Format("winner size {0}, cache size {1} + {2}", winners, m_ZorvAdsList.size(), m_SafeAdList.size()));
@@ -106,7 +106,7 @@ void SafeCacheInterstitialAds::ReportSafeLoad(std::string_view eventName, AdRequ
 
 std::string SafeCacheInterstitialAds::GetLoadState() const
 {
-    if (IsLoading())
+    if (IsLoadingAd())
         return EnumName(m_LoadState);
     return m_IsWaittingForRetry ? "Wait" : "Stop";
 }

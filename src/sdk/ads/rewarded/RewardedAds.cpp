@@ -87,20 +87,20 @@ std::optional<double> RewardedAds::RevenueOf(const std::string& adUnitId)
 
 int RewardedAds::GetCacheSize() const
 {
-    return static_cast<int>(std::ranges::count_if(m_Floors, IsReady, &AdConfigInfo::aid)) +
+    return static_cast<int>(std::ranges::count_if(m_AdsInfoList, IsReady, &AdConfigInfo::aid)) +
            (IsReady(m_BaseAdId) ? 1 : 0);
 }
 
 const AdConfigInfo* RewardedAds::FirstReadyFloor() const
 {
-    const auto found = std::ranges::find_if(m_Floors, IsReady, &AdConfigInfo::aid);
-    return found == m_Floors.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(m_AdsInfoList, IsReady, &AdConfigInfo::aid);
+    return found == m_AdsInfoList.end() ? nullptr : &*found;
 }
 
 void RewardedAds::AskMediation(const std::string& adUnitId)
 {
     const auto load = [adUnitId] { Mediation().Load(Kind, adUnitId); };
-    if (m_AmazonSlotId.empty() || !m_AmazonCache.insert(adUnitId).second)
+    if (m_AmazonSlotId.empty() || !m_AmazonCacheDict.insert(adUnitId).second)
         load();
     else
         PreBid{Kind, adUnitId, m_AmazonSlotId, VideoSize}.Run(this, load);

@@ -57,7 +57,7 @@ private:
 
     const char* m_Version;
     // The units that have had their one header bid.
-    std::set<std::string> m_AmazonCache;
+    std::set<std::string> m_AmazonCacheDict;
 
     // Of the latest show.
     std::function<void(bool)> m_RewardCallback;

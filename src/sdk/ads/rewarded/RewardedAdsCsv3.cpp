@@ -24,7 +24,7 @@ float AverageEcpm()
 
 std::optional<AdConfigInfo> RewardedAdsCsv3::GetAdUnitId(double baseRevenue)
 {
-    if (m_Floors.empty())
+    if (m_AdsInfoList.empty())
         return std::nullopt;
     const float average = AverageEcpm();
     const AdConfigInfo& top = FloorAbove(std::max<double>(EcpmOf(baseRevenue), average));

@@ -28,9 +28,9 @@ int64_t RewardedAdsCsv7::CacheMax() const
 
 const AdConfigInfo* RewardedAdsCsv7::ClimbFloor(double ecpm, int64_t step) const
 {
-    for (int64_t i = std::ssize(m_Floors) - 1; i >= 0; i -= step)
-        if (m_Floors[i].ecpm > ecpm && IsAdIdAvaliable(m_Floors[i].aid))
-            return &m_Floors[i];
+    for (int64_t i = std::ssize(m_AdsInfoList) - 1; i >= 0; i -= step)
+        if (m_AdsInfoList[i].ecpm > ecpm && IsAdIdAvaliable(m_AdsInfoList[i].aid))
+            return &m_AdsInfoList[i];
     return nullptr;
 }
 
@@ -40,7 +40,7 @@ std::string RewardedAdsCsv7::GetMaxRewardedAd() const
 {
     std::string best = IsReady(m_BaseAdId) ? m_BaseAdId : "";
     double bestRevenue = best.empty() ? 0 : RevenueOf(best).value_or(0);
-    for (const AdConfigInfo& floor : m_Floors)
+    for (const AdConfigInfo& floor : m_AdsInfoList)
     {
         const std::optional<double> revenue = IsReady(floor.aid) ? RevenueOf(floor.aid) : std::nullopt;
         if (revenue && *revenue >= bestRevenue)
@@ -54,7 +54,7 @@ std::string RewardedAdsCsv7::GetMaxRewardedAd() const
 
 std::optional<AdConfigInfo> RewardedAdsCsv7::GetAdUnitId(double baseRevenue)
 {
-    if (m_Floors.empty() || GetCacheSize() == 0)
+    if (m_AdsInfoList.empty() || GetCacheSize() == 0)
         return BaseUnit();
     if (baseRevenue != 0)
         return OrHighestFree(ClimbFloor(EcpmOf(baseRevenue), RequestStep()));
@@ -65,11 +65,11 @@ std::optional<AdConfigInfo> RewardedAdsCsv7::GetAdUnitId(double baseRevenue)
 // The highest floor that the price reaches, or the next free one above it.
 const AdConfigInfo* RewardedAdsCsv7::StartFloor(double ecpm) const
 {
-    const int64_t lowest = std::ssize(m_Floors) - 1;
+    const int64_t lowest = std::ssize(m_AdsInfoList) - 1;
     for (int64_t i = lowest; i >= 0; --i)
     {
-        const AdConfigInfo& below = m_Floors[std::min(i + 1, lowest)];
-        if (m_Floors[i].ecpm > ecpm && IsAdIdAvaliable(below.aid))
+        const AdConfigInfo& below = m_AdsInfoList[std::min(i + 1, lowest)];
+        if (m_AdsInfoList[i].ecpm > ecpm && IsAdIdAvaliable(below.aid))
             return &below;
     }
     return nullptr;
@@ -79,8 +79,8 @@ std::optional<AdConfigInfo> RewardedAdsCsv7::OrHighestFree(const AdConfigInfo* f
 {
     if (floor)
         return *floor;
-    const auto free = std::ranges::find_if(m_Floors, IsAdIdAvaliable, &AdConfigInfo::aid);
-    return free == m_Floors.end() ? std::nullopt : std::optional(*free);
+    const auto free = std::ranges::find_if(m_AdsInfoList, IsAdIdAvaliable, &AdConfigInfo::aid);
+    return free == m_AdsInfoList.end() ? std::nullopt : std::optional(*free);
 }
 
 std::optional<AdConfigInfo> RewardedAdsCsv7::GetBaseAdUnit() const
@@ -99,7 +99,7 @@ void RewardedAdsCsv7::LoadAd(const AdConfigInfo& config, LoadState loadState)
     Log(Format("LoadAd id : {0}, ecpm: {1} loadState :{2}, isReady :{3}", adUnitId, config.ecpm, state, isReady));
     if (isReady)
         return;
-    if (m_LoadingIds.contains(adUnitId))
+    if (m_LoadingIdList.contains(adUnitId))
         return Log(adUnitId + " is loading.");
     if (IsDisplaying(adUnitId))
         return Log(adUnitId + " is displaying.");
@@ -107,14 +107,14 @@ void RewardedAdsCsv7::LoadAd(const AdConfigInfo& config, LoadState loadState)
     InitRequestType(state);
     GenerateReqeustKey(adUnitId);
     ReportLoad("ad_request", adUnitId, GetCacheSize());
-    m_LoadingIds.insert(adUnitId);
+    m_LoadingIdList.insert(adUnitId);
     AskMediation(adUnitId);
 }
 
 bool RewardedAdsCsv7::ShouldRequest() const
 {
     const int cacheSize = GetCacheSize();
-    if (m_Floors.empty())
+    if (m_AdsInfoList.empty())
         return cacheSize == 0;
     const int64_t least = Remote::GetLongValue(Remote::rewarded_ad_cache_min, Remote::default_rewarded_ad_cache_min);
     Log(Format("cacheSize: {0}, minCacheSize: {1}", cacheSize, least));
@@ -129,16 +129,16 @@ void RewardedAdsCsv7::RequestIfWanted()
 
 void RewardedAdsCsv7::OnFilled(const MediatedAd& ad)
 {
-    m_LoadingIds.erase(ad.m_UnitId);
+    m_LoadingIdList.erase(ad.m_UnitId);
     m_RetryAttempt = 0;
-    if (!m_Floors.empty() && ad.m_Revenue != 0 && GetCacheSize() < CacheMax())
+    if (!m_AdsInfoList.empty() && ad.m_Revenue != 0 && GetCacheSize() < CacheMax())
         LoadForRevenue(ad.m_Revenue, LoadState::TOP);
 }
 
 // By the state of the latest request, which need not be the one that failed.
 void RewardedAdsCsv7::OnLoadFailed(const std::string& adUnitId)
 {
-    m_LoadingIds.erase(adUnitId);
+    m_LoadingIdList.erase(adUnitId);
     switch (m_LoadState)
     {
     case LoadState::WIN:

@@ -41,6 +41,6 @@ private:
     void OnLoadFailed(const std::string& adUnitId) override;
     void OnShowEnded(const std::string&) override { RequestIfWanted(); }
 
-    std::set<std::string> m_LoadingIds;
+    std::set<std::string> m_LoadingIdList;
 };
 } // namespace Zorvane

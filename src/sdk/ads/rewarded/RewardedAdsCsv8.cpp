@@ -12,7 +12,7 @@ int64_t RewardedAdsCsv8::CacheMax() const
 const AdConfigInfo* RewardedAdsCsv8::ClimbFloor(double ecpm, int64_t step) const
 {
     int64_t floorsAbove = 0;
-    for (auto floor = m_Floors.rbegin(); floor != m_Floors.rend(); ++floor)
+    for (auto floor = m_AdsInfoList.rbegin(); floor != m_AdsInfoList.rend(); ++floor)
         if (floor->ecpm > ecpm && ++floorsAbove >= step && IsAdIdAvaliable(floor->aid))
             return &*floor;
     return nullptr;

@@ -15,7 +15,8 @@ constexpr int BaseLayer = 2;
 } // namespace
 
 BaseAds::BaseAds(AdFormat format, const char* tag, AdUnit unit, FloorList floors)
-    : Ad(format, tag, std::move(unit)), m_AdsInfoList(std::move(floors)), m_History(AdConst::HISTORY_MAX_REVENUE, format)
+    : Ad(format, tag, std::move(unit)), m_AdsInfoList(std::move(floors)),
+      m_History(AdConst::HISTORY_MAX_REVENUE, format)
 {
 }
 

@@ -117,8 +117,8 @@ void ZorvaneMaxAdsImpl::OnMediationStarted(const std::string& userGeography, int
     if (!IsRemovedAds() && !m_AdSdkConfig.interstitialAdUnitId.empty())
         StartInterstitials(topAdConfig.interstitial);
     if (IsBannerEnabled())
-        BannerAds::Instance().InitBannerAds(m_AdSdkConfig.bannerAdUnitId, m_AdSdkConfig.amazonAppId, m_AdSdkConfig.amazonBannerId,
-                                            m_AdSdkConfig.bannerPosition);
+        BannerAds::Instance().InitBannerAds(m_AdSdkConfig.bannerAdUnitId, m_AdSdkConfig.amazonAppId,
+                                            m_AdSdkConfig.amazonBannerId, m_AdSdkConfig.bannerPosition);
     if (!m_AdSdkConfig.rewardedAdUnitId.empty())
         StartRewarded(topAdConfig.rewarded, csVersion);
 

@@ -42,7 +42,8 @@ bool ZorvaneMaxAdsImpl::IsRewardedAvailable() const
 bool ZorvaneMaxAdsImpl::ShowRewardedVideo(const std::string& placement, const ValueMap& rewardList,
                                           const ValueMap& customData, std::function<void(bool)> rewardCallback)
 {
-    return m_RewardedAdsImpl && m_RewardedAdsImpl->ShowRewardedVideo(placement, rewardList, customData, std::move(rewardCallback));
+    return m_RewardedAdsImpl &&
+           m_RewardedAdsImpl->ShowRewardedVideo(placement, rewardList, customData, std::move(rewardCallback));
 }
 
 bool ZorvaneMaxAdsImpl::IsInterstitialReady() const
@@ -104,7 +105,8 @@ void ZorvaneMaxAdsImpl::RemoveBanner()
 
 bool ZorvaneMaxAdsImpl::IsBannerEnabled() const
 {
-    return FirebaseRemoteConfig::IsBannerEnabled() && !m_AdSdkConfig.isRemovedAd && !m_AdSdkConfig.bannerAdUnitId.empty();
+    return FirebaseRemoteConfig::IsBannerEnabled() && !m_AdSdkConfig.isRemovedAd &&
+           !m_AdSdkConfig.bannerAdUnitId.empty();
 }
 
 bool ZorvaneMaxAdsImpl::IsBannerLoaded() const

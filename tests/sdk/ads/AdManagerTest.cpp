@@ -210,8 +210,8 @@ protected:
 
 TEST_F(AdsUnderDuress, NoBrokenServiceGivesARewardWithoutItsVideo)
 {
-    for (const std::string service :
-         {"analytics", "social", "attribution", "crash_reports", "remote_config", "consent", "install", "ads", "ad_bidding"})
+    for (const std::string service : {"analytics", "social", "attribution", "crash_reports", "remote_config", "consent",
+                                      "install", "ads", "ad_bidding"})
     {
         for (const char* state : {"fails", "silent"})
         {
@@ -227,11 +227,21 @@ TEST_F(AdsUnderDuress, NoBrokenServiceGivesARewardWithoutItsVideo)
 
 TEST_F(AdsUnderDuress, NoGarbageInARemoteValueStopsTheVideos)
 {
-    const char* keys[] = {"ads_config_info",           "inter_block_config",      "inter_config_with_lifecycle",
-                          "history_ad_cache_size",     "banner_logic_config",     "default_interstitial_cache_size",
-                          "interstitial_logic_config", "rewarded_ad_user_layer",  "rewarded_ad_request_step",
-                          "rewarded_ad_cache_max",     "rewarded_ad_cache_min",   "rewarded_ad_cs_config",
-                          "banner_enable",             "ads_single_rewarded_test", "ads_single_interstitial_test"};
+    const char* keys[] = {"ads_config_info",
+                          "inter_block_config",
+                          "inter_config_with_lifecycle",
+                          "history_ad_cache_size",
+                          "banner_logic_config",
+                          "default_interstitial_cache_size",
+                          "interstitial_logic_config",
+                          "rewarded_ad_user_layer",
+                          "rewarded_ad_request_step",
+                          "rewarded_ad_cache_max",
+                          "rewarded_ad_cache_min",
+                          "rewarded_ad_cs_config",
+                          "banner_enable",
+                          "ads_single_rewarded_test",
+                          "ads_single_interstitial_test"};
     const char* garbage[] = {"{\"", "-9223372036854775808", "9223372036854775807", "[null,{}]",
                              R"({"interstitial":[{},{"aid":"x","ecpm":-1e308}],"rewarded":[null,{"aid":"x"}]})"};
     int turn = 0;

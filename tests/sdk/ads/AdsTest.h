@@ -7,7 +7,6 @@
 #include "sdk/SdkTest.h"
 #include "sdk/ads/AdManager.h"
 
-
 // Advertising on the local services, with the game's floors and a market that pays up to 12 dollars a thousand.
 class AdsTest : public SdkTest
 {

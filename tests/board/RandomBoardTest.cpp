@@ -87,6 +87,7 @@ private:
             Run(std::pow(m_Dice.Value(), 3.0f) * 1.5f);
         }
         Board().StopGuideHint();
+        EventManager::Instance().TriggerEvent(EventName::PlanetCloseProgress);
         Run(LongestEffectSeconds);
         for (int second = 0; second < 20 && !Board().IsSettled(); ++second)
             Run(2);

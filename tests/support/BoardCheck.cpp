@@ -26,17 +26,15 @@ void ListShown(const Node& node, std::vector<std::string>& shown)
 {
     if (!node.IsActiveSelf() || node.Alpha() < Unseen || std::abs(node.Scale().x) < Unseen)
         return;
-    if (const Graphic* graphic = node.GetComponent<Graphic>();
-        graphic && graphic->IsEnabled() && graphic->Alpha() > Unseen)
+    // A character counts whatever its alpha, since some fade with their distance from the view.
+    if (const Rig* rig = node.GetComponent<Rig>())
+        shown.push_back(node.Name() + "@" + rig->Skin());
+    if (const Image* image = node.GetComponent<Image>(); image && image->Alpha() > Unseen)
+        shown.emplace_back(KindOf(image->GetSprite()));
+    if (const Text* text = node.GetComponent<Text>())
     {
-        const Color color = graphic->GetColor();
-        if (const auto* text = dynamic_cast<const Text*>(graphic))
-            shown.push_back(
-                Format("'{0}' {1:F2} {2:F2} {3:F2} {4:F2}", text->GetText(), color.r, color.g, color.b, color.a));
-        else if (const auto* image = dynamic_cast<const Image*>(graphic))
-            shown.emplace_back(KindOf(image->GetSprite()));
-        else if (const auto* rig = dynamic_cast<const Rig*>(graphic))
-            shown.push_back(node.Name() + "@" + rig->Skin());
+        const auto [r, g, b, a] = text->GetColor();
+        shown.push_back(Format("'{0}' {1:F2} {2:F2} {3:F2} {4:F2}", text->GetText(), r, g, b, a));
     }
     for (const Node* child : node.Children())
         ListShown(*child, shown);

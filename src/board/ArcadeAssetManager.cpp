@@ -1,5 +1,6 @@
 #include "board/ArcadeAssetManager.h"
 
+#include "app/core/EventManager.h"
 #include "app/core/MonoObjPool.h"
 #include "board/effects/ADFreePrivilegeAni.h"
 #include "board/effects/AirplaneAni.h"
@@ -56,6 +57,11 @@ void ArcadeAssetManager::Bind(Fields& fields)
     fields("m_ObstacleBreakPool", m_ObstacleBreakPool.m_Objects);
     fields("m_ElimCrossPool", m_ElimCrossPool.m_Objects);
     fields("m_ADFreePrivilegePool", m_ADFreePrivilegePool.m_Objects);
+}
+
+void ArcadeAssetManager::OnInit()
+{
+    EventManager::Instance().RegisterEvent(EventName::ArcadeStart, this, [this] { m_HasLevelStarted = true; });
 }
 
 MonoObjPool& ArcadeAssetManager::Pool::Filled()
@@ -252,6 +258,7 @@ void ArcadeAssetManager::PlayParticle(Pool& pool, const SceneObject* parent, Vec
 void ArcadeAssetManager::SetCurrentLevel(const ArcadeCollectHistory* collectHistory)
 {
     m_CollectHistory = collectHistory;
+    m_HasLevelStarted = false;
     // While the level loads, rather than in the middle of play.
     for (Pool* pool : {&m_PlanetPool, &m_SlimeWeakPool, &m_LetterBoxPool, &m_TargetNumPool, &m_FrogHeartPool,
                        &m_FireFlyPool, &m_WebPool, &m_FloorPool, &m_StonePool, &m_PairParticlePool, &m_LineParticlePool,

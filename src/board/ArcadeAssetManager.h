@@ -72,6 +72,8 @@ public:
 
     // The level is forgotten when it is destroyed. Without one, the answers below are null and 0.
     void SetCurrentLevel(const ArcadeCollectHistory* collectHistory);
+    // Whether the player has got past the level's start panel.
+    bool HasLevelStarted() const { return m_HasLevelStarted; }
     // The body whose bottom right cell is at `pos`.
     const PlanetBody* GetPlanetBody(CellPos pos) const;
     // The pairs until a fire fly of that kind moves on.
@@ -80,6 +82,7 @@ public:
 
 protected:
     void Bind(Fields& fields) override;
+    void OnInit() override;
 
 private:
     // Whether a free view is deactivated.
@@ -123,4 +126,5 @@ private:
     Pool m_ADFreePrivilegePool{2, Parked::Inactive};
 
     Ref<const ArcadeCollectHistory> m_CollectHistory;
+    bool m_HasLevelStarted = false;
 };

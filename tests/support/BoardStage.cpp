@@ -104,6 +104,7 @@ void BoardStage::Restart()
         m_Board->RewardBoostProp();
         m_Board->ShowRewardBoostProp();
     }
+    EventManager::Instance().TriggerEvent(EventName::ArcadeStart, BoostPropType::None);
     m_Board->GameStart();
 }
 

@@ -11,8 +11,6 @@ REGISTER_COMPONENT(LetterBoxAni);
 
 namespace
 {
-constexpr float CellPitch = 114;
-constexpr float CellGap = 4;
 constexpr int GestureTrack = 1;
 
 constexpr float OutSeconds = 1;
@@ -25,7 +23,7 @@ constexpr float FinishedAfter = 1.733f;
 
 void LetterBoxAni::Bind(Fields& fields)
 {
-    PooledView::Bind(fields);
+    BodyView::Bind(fields);
     BIND(fields, _letterBoxAni);
 }
 
@@ -41,12 +39,7 @@ void LetterBoxAni::Show(const PlanetBody& planetBody)
     _findNum = planetBody.m_FindNum;
     _remainNum = ArcadeAssetManager::Instance().GetButterflyRemainNum();
 
-    // It hangs on the body's bottom right cell.
-    const float side = planetBody.m_Size * CellPitch - CellGap;
-    const float overhang = (planetBody.m_Size - 1) * CellPitch / 2;
-    SetSize({side, side});
-    SetAnchoredPosition({-overhang, overhang});
-
+    CoverCells(planetBody.m_Size);
     SetActive(true);
     _letterBoxAni->ClearTracks();
     PlayLoopAni();

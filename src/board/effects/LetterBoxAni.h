@@ -1,13 +1,13 @@
 #pragma once
 
-#include "board/effects/PooledView.h"
+#include "board/effects/BodyView.h"
 
 class PlanetBody;
 class Rig;
 
 // A letter box, which lets a butterfly out for each number taken around it. When the level has no butterflies left,
 // every box shuts and falls asleep.
-class LetterBoxAni : public PooledView
+class LetterBoxAni : public BodyView
 {
 public:
     void Show(const PlanetBody& planetBody);

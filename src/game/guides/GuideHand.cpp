@@ -11,6 +11,9 @@ constexpr float PressSeconds = 0.4f;
 constexpr float PressedScale = 0.86f;
 constexpr float LiftSeconds = 0.3f;
 
+// Further right, the hand comes from the left, or it would leave the screen.
+constexpr float MirroredFromX = 1.4f;
+
 constexpr float BeforeFirstTap = 1;
 constexpr float BetweenTaps = 0.3f;
 constexpr float AfterSecondTap = 0.5f;
@@ -35,6 +38,7 @@ void GuideHand::Hover(Vec2 position)
 {
     SetWorldPosition(position);
     SetScale(1);
+    SetFlip(position.x > MirroredFromX ? 180 : 0);
 }
 
 Sequence GuideHand::Press()

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-// The hand that shows where to tap: `<Use template="Hand" class="GuideHand"/>`. It is unseen between two taps.
+// The hand that shows where to tap (Prefab/Game/GuideHand). It is unseen between two taps.
 // Positions are in world units.
 class GuideHand : public Component
 {

@@ -64,13 +64,15 @@ void FirstGuideController::EndStep()
 {
     m_CheckerBoard->SetMergeType(LinkType::None, MergeType::Freedom);
     m_EggAni->Play("cheer");
-    m_EggAni->QueueLoop("yindao");
+    m_EggAni->QueueLoop("idle");
     Invoke(BetweenStepsSeconds, [this] { GoNextStep(); });
 }
 
 void FirstGuideController::GoNextStep()
 {
-    if (const int index = m_GuideStep.m_Index + 1; index < std::ssize(m_GuideLevel.m_GuideStepList))
+    // A quick player may have cleared the board ahead of the steps.
+    const int index = m_GuideStep.m_Index + 1;
+    if (index < std::ssize(m_GuideLevel.m_GuideStepList) && !m_History.CheckGameComplete())
         ShowGuideStep(index);
 }
 

@@ -1,21 +1,60 @@
 #include "game/tutorial/GuideLevel.h"
+
 #include "support/GlobalsTest.h"
+
 #include <set>
-using GuideLevelTest = GlobalsTest;
-TEST_F(GuideLevelTest, Explore)
+
+namespace
 {
-    GuideLevel level; auto& h = level.m_History;
-    std::vector<GuideStep> per; for (auto& s : level.m_GuideStepList) for (int i=0;i<s.m_TargetNum;++i) per.push_back(s);
-    const CellList all = h.m_UseCellDataList; std::set<unsigned> seen; int stuck=0,dead=0,nohint=0;
-    std::function<void(size_t,unsigned)> go=[&](size_t n, unsigned m){
-        if(!seen.insert(m).second||n==per.size())return;
-        bool any=false;
-        for(size_t i=0;i<all.size();++i)for(size_t j=i+1;j<all.size();++j){auto a=all[i],b=all[j];
-            if(!a->IsNotFindNum()||!b->IsNotFindNum()||!a->CheckCanMerge(b)||!h.CheckIsNear(a,b,per[n].m_LinkType))continue;
-            any=true; h.FindCellPair(*a,*b); go(n+1,m|1u<<i|1u<<j); h.Undo();}
-        if(!any){ (h.CheckGameFailure()?dead:stuck)++; printf("n=%zu dead=%d %x\n",n,h.CheckGameFailure(),m);}
-        else if(!h.TryFindCellPair(per[n].m_LinkType,MergeType::Freedom)) nohint++;
-    };
-    go(0,0); printf("states %zu stuck %d dead %d nohint %d\n",seen.size(),stuck,dead,nohint);
-    for(auto&s:per){auto p=h.TryFindCellPair(s.m_LinkType,s.m_MergeType); if(!p)break; printf("cell %d %d\ncell %d %d\n",p->first->m_Pos.line,p->first->m_Pos.column,p->second->m_Pos.line,p->second->m_Pos.column);h.FindCellPair(*p->first,*p->second);}
+// Takes the tutorial's pairs in every order that its steps allow.
+class GuideLevelTest : public GlobalsTest
+{
+protected:
+    std::vector<CellDataPair> PairsOf(const GuideStep& step) const
+    {
+        std::vector<CellDataPair> pairs;
+        for (CellData* a : m_Rules.m_UseCellDataList)
+            for (CellData* b : m_Rules.m_UseCellDataList)
+                if (a < b && a->CheckCanMerge(b, step.m_MergeType) && m_Rules.CheckIsNear(a, b, step.m_LinkType))
+                    pairs.push_back({a, b});
+        return pairs;
+    }
+
+    void PlayOn(size_t stepIndex, int taken)
+    {
+        if (stepIndex == m_Level.m_GuideStepList.size())
+        {
+            EXPECT_TRUE(m_Rules.CheckGameComplete());
+            return;
+        }
+        const GuideStep& step = m_Level.m_GuideStepList[stepIndex];
+        if (taken == step.m_TargetNum)
+        {
+            // The board is locked only when the score has landed. A pair taken before that is lost to the next step,
+            // which does no harm once all that follow allow every pair.
+            EXPECT_TRUE(step.m_LinkType >= LinkType::BridgeStepLine || PairsOf(step).empty()) << "step " << stepIndex;
+            return PlayOn(stepIndex + 1, 0);
+        }
+        if (!m_Seen.insert(m_Rules.m_UseCellDataList).second)
+            return;
+
+        EXPECT_TRUE(m_Rules.TryFindCellPair(step.m_LinkType, step.m_MergeType)) << "no hint in step " << stepIndex;
+        for (const auto& [a, b] : PairsOf(step))
+        {
+            m_Rules.FindCellPair(*a, *b);
+            PlayOn(stepIndex, taken + 1);
+            m_Rules.Undo();
+        }
+    }
+
+    GuideLevel m_Level;
+    GuideHistory& m_Rules = m_Level.m_History;
+    std::set<CellList> m_Seen;
+};
+} // namespace
+
+TEST_F(GuideLevelTest, NoOrderOfPairsLeadsToADeadEnd)
+{
+    PlayOn(0, 0);
+    EXPECT_GT(m_Seen.size(), 11u);
 }

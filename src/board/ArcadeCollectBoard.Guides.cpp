@@ -85,11 +85,12 @@ void ArcadeCollectBoard::ShowCollectGuide(GuideType type)
 {
     const GuideCells guide = m_CollectHistory->GetGuideCellList(type, GetShowIndex());
     CellItem* pointedAt = GetCellItem(guide.guideCell);
-    if (!pointedAt || guide.cells.empty())
+    CellList litCells = guide.cells;
+    litCells.push_back(guide.guideCell);
+    if (!pointedAt || guide.cells.empty() || !CanFollowGuide(type, RefsTo(litCells)))
         return;
 
-    BeginGuide(type, guide.cells);
-    m_GuideCellList.emplace_back(guide.guideCell);
+    BeginGuide(type, litCells);
     for (CellItem* view : ViewsOf(m_GuideCellList))
         view->SetGuideCell(true, NoMark);
     EventManager::Instance().TriggerEvent(EventName::ShowCollectGuide,
@@ -141,6 +142,14 @@ void ArcadeCollectBoard::FinishPlayMethodGuide()
         PlayerPrefsUtil::SetBool(GameDefine::FirstGuideOver, true);
     PlayerDataModule::Instance().SetGuideLevelPairNum(true);
     EventManager::Instance().TriggerEvent(EventName::HidePlayMethodGuide);
+}
+
+bool ArcadeCollectBoard::CanFollowGuide(GuideType type, const CellRefs& litCells) const
+{
+    if (type != GuideType::Grass && type != GuideType::FireFly)
+        return true;
+    return std::ranges::any_of(m_CollectHistory->GetCellDataPairList(*litCells.back()),
+                               [&](CellData* partner) { return Lists::Contains(litCells, Ref(*partner)); });
 }
 
 void ArcadeCollectBoard::FindGuideCell()

@@ -30,6 +30,8 @@ void ArcadeCollectBoard::CellPair(CellData& cell)
     BoardBase::CellPair(cell);
     if (endsPlayMethodGuide)
         FinishPlayMethodGuide();
+    else if (!CanFollowGuide(m_GuideType, m_GuideCellList))
+        FindGuideCell();
 }
 
 void ArcadeCollectBoard::ElimReward(const TakeResult& take, CellData* cell, bool isAirplane, float delay)

@@ -109,6 +109,8 @@ private:
     // Whether the pair about to be taken completes a play-method guide.
     bool CheckGuidePair(const CellData& a, const CellData& b);
     void FinishPlayMethodGuide();
+    // Nothing but the lit cells can be touched, so a guide must end when its own cell has no partner among them.
+    bool CanFollowGuide(GuideType type, const CellRefs& litCells) const;
     // Ends the collect guide.
     void FindGuideCell();
     void ForgetGuide();
@@ -126,7 +128,7 @@ private:
     JobHandle m_FirstAim;
 
     GuideType m_GuideType = GuideType::None;
-    // The cells that stand out above the guide's mask.
+    // The cells that stand out above the guide's mask. The one that a collect guide points at is the last.
     CellRefs m_GuideCellList;
     LinkType m_PlayMethodLinkType = LinkType::None;
     MergeType m_PlayMethodMergeType = MergeType::Freedom;

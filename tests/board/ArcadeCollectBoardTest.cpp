@@ -297,6 +297,16 @@ TEST_F(ArcadeCollectBoardTest, ACollectGuideIsShownUntilItHasBeenFollowed)
     }
 }
 
+TEST_F(ArcadeCollectBoardTest, ACollectGuideEndsWhenItsCellHasLostItsPartners)
+{
+    const auto& hidden = Record(EventName::HideCollectGuide);
+    LoadLesson(0, 0, "S / S / 2 3 1g 9 4 / 2 6 5 9");
+    ASSERT_TRUE(View({2, 2}).IsGuide());
+    Take({2, 3}, {3, 3});
+    EXPECT_EQ(hidden.size(), 1u);
+    EXPECT_FALSE(View({2, 2}).IsGuide());
+}
+
 TEST_F(ArcadeCollectBoardTest, APlayMethodGuideEndsWithAPairOnGrassOrIsDroppedWithoutItsCells)
 {
     PlayerDataModule::Instance().SetIsUseOldGuide(false);

@@ -1,8 +1,8 @@
 #include "game/guides/GuideBoardAniUI.h"
 
-#include "game/TapText.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "game/TapText.h"
 #include "game/guides/GuideCellItem.h"
 #include "game/guides/GuideHand.h"
 

@@ -24,7 +24,10 @@ void GuideHand::TapInTurn(Vec2 first, Vec2 second)
     Stop();
     m_HandSeq = Animate().Loops(Tween::Forever);
     for (const auto& [wait, position] : {std::pair(BeforeFirstTap, first), std::pair(BetweenTaps, second)})
-        m_HandSeq.Wait(wait).Call(std::bind_front(&GuideHand::Hover, this, position)).Append(Press()).Append(Lift(LiftSeconds));
+        m_HandSeq.Wait(wait)
+            .Call(std::bind_front(&GuideHand::Hover, this, position))
+            .Append(Press())
+            .Append(Lift(LiftSeconds));
     m_HandSeq.Wait(AfterSecondTap);
 }
 

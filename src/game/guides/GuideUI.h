@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "app/definitions/GameEnums.h"
+#include "engine/scene/Component.h"
 
 class Text;
 

@@ -3,10 +3,10 @@
 #include "app/core/EventManager.h"
 #include "app/core/GameManager.h"
 #include "app/definitions/AnalyticsEvents.h"
-#include "game/TapText.h"
 #include "engine/render/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "game/TapText.h"
 #include "game/guides/GuideHand.h"
 #include "sdk/core/AnalyticsManager.h"
 

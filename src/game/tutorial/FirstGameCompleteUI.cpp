@@ -2,11 +2,11 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/core/SceneController.h"
-#include "game/TapText.h"
 #include "app/storage/PlayerDataModule.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/TapText.h"
 
 REGISTER_COMPONENT(FirstGameCompleteUI);
 

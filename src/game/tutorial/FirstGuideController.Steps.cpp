@@ -1,9 +1,9 @@
 #include "game/tutorial/FirstGuideController.h"
 
 #include "app/audio/AudioManager.h"
-#include "game/TapText.h"
 #include "engine/render/rig/Rig.h"
 #include "engine/ui/Text.h"
+#include "game/TapText.h"
 #include "game/tutorial/GuideCheckerBoard.h"
 
 namespace

@@ -6,7 +6,6 @@
 #include "app/core/Timer.h"
 #include "app/definitions/AnalyticsEvents.h"
 #include "app/definitions/StorageKeys.h"
-#include "game/TapText.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/storage/PlayerPrefsUtil.h"
 #include "app/ui/ButtonTouchEffect.h"
@@ -15,6 +14,7 @@
 #include "engine/render/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "game/TapText.h"
 #include "game/background/BGCanvas.h"
 #include "game/tutorial/FirstGameCompleteUI.h"
 #include "game/tutorial/GuideCheckerBoard.h"
@@ -52,7 +52,8 @@ void FirstGuideController::OnFirstFrame()
     m_CheckerBoard->InitUI(ShownRows);
 
     m_Timer = ExtensionMethod::CreateTimer(this);
-    m_Timer->SetTimer(1, [this] { TimerShowEvent(); }, Timer::Forever);
+    m_Timer->SetTimer(
+        1, [this] { TimerShowEvent(); }, Timer::Forever);
 
     BGCanvas::Instance().EnterScene();
     AnalyticsManager::SendEvent(AnalyticsEvents::FirstGuide_Scene_Show);

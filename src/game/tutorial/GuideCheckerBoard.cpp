@@ -113,7 +113,8 @@ void GuideCheckerBoard::CheckIsGuideList(const CellData& a, const CellData& b)
 {
     if (m_GuideList.empty())
         return;
-    const bool isUsed = std::ranges::any_of(m_GuideList, [&](const CellData* cell) { return cell == &a || cell == &b; });
+    const bool isUsed =
+        std::ranges::any_of(m_GuideList, [&](const CellData* cell) { return cell == &a || cell == &b; });
     if (isUsed || !CheckIsPair(*m_GuideList[0], *m_GuideList[1]))
         StopGuideHandAni();
 }

@@ -1,0 +1,92 @@
+#include "app/core/SceneController.h"
+#include "board/BoardBase.h"
+#include "board/CellItem.h"
+#include "drive/Screen.h"
+#include "engine/ui/Text.h"
+#include "puzzle/rules/HistoryBase.h"
+#include "support/GameTest.h"
+
+namespace
+{
+class FirstGuideControllerTest : public GameTest
+{
+protected:
+    void Start(const std::string& options = "") { Play(options + "include setup/consented.play\nwait 0.5"); }
+    void TakeLastPairs() { Play("cell 0 6\ncell 2 7\ncell 1 7\ncell 2 1"); }
+
+    static GameScene Scene() { return SceneController::Instance().CurrentScene(); }
+    static Node& Find(std::string_view name) { return *Screen::NodesNamed(name).at(0); }
+    static const std::string& Label(std::string_view name) { return Find(name).GetComponent<Text>()->GetText(); }
+    static bool IsHinted(CellPos pos) { return Screen::Board()->GetCellItem(pos)->IsHinted(); }
+};
+} // namespace
+
+TEST_F(FirstGuideControllerTest, APairThatHasNotBeenTaughtYetIsRefused)
+{
+    Start();
+    Play("cell 1 8\ncell 2 0\nwait 2");
+    EXPECT_EQ(Label("m_ScoreText"), "0");
+    Play("cell 1 4\ncell 1 5\nwait 2");
+    EXPECT_EQ(Label("m_ScoreText"), "10");
+}
+
+TEST_F(FirstGuideControllerTest, TheHintOutlastsOtherPairsAndMovesOnOnceItIsFollowed)
+{
+    Start();
+    Play("cell 1 4\ncell 1 5\nwait 1");
+    EXPECT_TRUE(IsHinted({0, 0}) && IsHinted({1, 0}));
+    EXPECT_GT(Find("m_Hand").Alpha(), 0);
+
+    Play("cell 1 0");
+    EXPECT_FALSE(IsHinted({0, 0}));
+    EXPECT_EQ(Find("m_Hand").Alpha(), 0);
+    Play("cell 0 0\nwait 1.2");
+    EXPECT_TRUE(IsHinted({0, 2}) && IsHinted({1, 1}));
+}
+
+TEST_F(FirstGuideControllerTest, AScoreThatLandsLateDoesNotCancelTheEnd)
+{
+    Start();
+    Play("include setup/tutorial_lessons.play");
+    // The first of these ends far from the score's label, the last close to it.
+    Play("cell 1 7\ncell 2 1\ncell 2 7\ncell 0 6\nwait 3\nexpect FirstGuideOver 1");
+    EXPECT_EQ(Label("m_ScoreText"), std::to_string(Screen::Board()->GetHistory()->m_Score));
+}
+
+TEST_F(FirstGuideControllerTest, TheGiftCannotBeTappedAwayBeforeItHasOpened)
+{
+    Start();
+    Play("include setup/tutorial_lessons.play");
+    TakeLastPairs();
+    Play("wait 3.5\ntap 540 900\nwait 0.2");
+    EXPECT_EQ(Scene(), GameScene::FirstGame);
+    Play("wait 2\nsee Tap to claim\ntap 540 900\nwait 0.2");
+    EXPECT_EQ(Scene(), GameScene::Home);
+}
+
+TEST_F(FirstGuideControllerTest, AReplayEndsWithoutTheGift)
+{
+    Start();
+    Play("set FirstGuideOver text 1\nset TutorialState text 1\ninclude setup/tutorial_lessons.play");
+    TakeLastPairs();
+    Play("until m_GameCompleteUI/m_Obj\nabsent m_RectNormal\ntap m_GameCompleteUI/m_Obj\nwait 0.2\nexpect "
+         "TutorialState 0");
+    EXPECT_EQ(Scene(), GameScene::Home);
+}
+
+TEST_F(FirstGuideControllerTest, TheClockAndTheBoardRestWithoutTheFocus)
+{
+    Start();
+    Play("wait 2\nfocus off\nwait 5");
+    EXPECT_EQ(Label("m_TimeText"), "00:02");
+    EXPECT_EQ(Screen::Board()->GetGameState(), GameState::Pause);
+    Play("focus on\nwait 1");
+    EXPECT_EQ(Label("m_TimeText"), "00:03");
+    EXPECT_EQ(Screen::Board()->GetGameState(), GameState::Start);
+}
+
+TEST_F(FirstGuideControllerTest, APcSaysClick)
+{
+    Start("options --set is_pc=true\n");
+    Play("see Click two neighbours");
+}

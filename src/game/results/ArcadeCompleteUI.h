@@ -17,7 +17,7 @@ class StageCompletePanel;
 class StarPlanetUI;
 class Text;
 
-// The screen after a won level, "Prefab/Results/ArcadeCompleteUI". It plays a fixed script: the egg pops up, the
+// The screen after a won level, "Prefab/Game/ArcadeCompleteUI". It plays a fixed script: the egg pops up, the
 // board's numbers turn into stars, those fly into the planet, the reward ring and the live events move on, and the
 // button for the next level comes in.
 class ArcadeCompleteUI : public Component
@@ -64,6 +64,8 @@ private:
     Ref<Text> m_LevelText;
     Ref<Node> m_LevelTitle;
     Ref<Particles> m_Confetti;
+    // Fills the room of the live events while neither has a block to show.
+    Ref<Node> m_Mascot;
     Ref<CompleteEntries> m_Entries;
     Ref<RewardRing> m_RewardRing;
     Ref<CarnivalProgress> m_CarnivalProgress;

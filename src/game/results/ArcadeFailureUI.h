@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Enum.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 class ADFreePrivilegeAni;
@@ -16,7 +15,7 @@ struct ProductData;
 
 NAMED_ENUM(ReviveType, Ad, Coin, Vip);
 
-// The screen for a board without pairs, "Prefab/Results/ArcadeFailureUI". It offers a revive, tells what giving up
+// The screen for a board without pairs, "Prefab/Game/ArcadeFailureUI". It offers a revive, tells what giving up
 // would cost, and answers with the event ArcadeRevive or ArcadeRestart.
 class ArcadeFailureUI : public Component
 {
@@ -35,11 +34,10 @@ public:
 protected:
     void Bind(Fields& fields) override;
     void OnFirstFrame() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
+    static void SendWithMode(std::string_view eventName);
+
     void PlayOpenAni();
     void SetUpPanel();
     void ShowReviveUI();
@@ -66,9 +64,7 @@ private:
     Ref<Image> m_MaskBG;
     Ref<Node> m_FailureTipObj;
     Ref<Node> m_FailureObj;
-    Ref<Image> m_EggImage;
-    // Hopeful, then downcast.
-    std::vector<Sprite> m_EggSprites;
+    Ref<Rig> m_EggAni;
     Ref<Text> m_TitleText;
     Ref<Text> m_LevelText;
     Ref<Text> m_MessageText;

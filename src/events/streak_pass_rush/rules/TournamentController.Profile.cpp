@@ -46,6 +46,11 @@ void TournamentController::ResetPlayerPhoto(const std::string& photoId, const st
     SaveSelf();
 }
 
+bool TournamentController::NeedsName() const
+{
+    return !PlayerPrefsUtil::Exists(GameDefine::UserName) && selfLeaderboardData.name == DefaultName;
+}
+
 void TournamentController::SetPlayerName(const std::string& name)
 {
     selfLeaderboardData.name = name;

@@ -85,6 +85,8 @@ public:
     const std::string& GetPlayerPhotoID() const { return selfLeaderboardData.photo; }
     const std::string& GetPlayerPhotoFrameID() const { return selfLeaderboardData.photoFrame; }
     void ResetPlayerPhoto(const std::string& photoId, const std::string& photoFrameId);
+    // Whether the player has yet to choose one.
+    bool NeedsName() const;
     void SetPlayerName(const std::string& name);
     // The term that says what is wrong with a name, or None.
     static LanguageKey FindNameProblem(std::string_view name);

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -44,4 +45,9 @@ std::string CollectRewardData::Label(std::string_view plus) const
     if (!rewards.front().IsTimed())
         return Format("{0}{1}", plus, amount);
     return amount < MinutesPerHour ? Format("{0}m", amount) : Format("{0}h", amount / MinutesPerHour);
+}
+
+float NumberCarnivalData::Fill(int amount) const
+{
+    return static_cast<float>(std::nearbyint(100.0 * amount / Num)) / 100;
 }

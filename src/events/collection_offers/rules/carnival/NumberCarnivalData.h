@@ -36,4 +36,7 @@ struct NumberCarnivalData
     // The digits it takes, counted from the start of this level.
     int Num = 0;
     CollectRewardData RewardData;
+
+    // How much of this level's bar `amount` digits fill, in whole hundredths.
+    float Fill(int amount) const;
 };

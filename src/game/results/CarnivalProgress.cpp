@@ -1,0 +1,242 @@
+#include "game/results/CarnivalProgress.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/core/VibrateUtil.h"
+#include "app/definitions/AnalyticsEvents.h"
+#include "app/storage/PlayerDataModule.h"
+#include "app/ui/ButtonTouchEffect.h"
+#include "app/ui/CountdownLabel.h"
+#include "app/ui/PropRewardAni.h"
+#include "app/ui/UIManager.h"
+#include "engine/render/particles/Particles.h"
+#include "engine/render/rig/Rig.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "events/collection_offers/rules/carnival/NumberCarnival.h"
+#include "events/collection_offers/rules/carnival/NumberCarnivalConfig.h"
+#include "events/collection_offers/views/carnival/CarnivalRewardView.h"
+#include "events/collection_offers/views/carnival/LuckyDigit.h"
+#include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
+#include "sdk/core/AnalyticsManager.h"
+
+REGISTER_COMPONENT(CarnivalProgress);
+
+namespace
+{
+constexpr float FadeInSeconds = 0.2f;
+constexpr float FadeOutSeconds = 0.3f;
+constexpr float IdleSeconds = 0.8f;
+
+constexpr float DropDelay = 0.6f;
+// From the end of the fade-in until the first digits have landed.
+constexpr float LandingPause = 0.9f;
+constexpr float DoubleLandingPause = 1.4f;
+// The counter slides in, and its digits fall, in this time.
+constexpr float CounterSeconds = 0.3f + 0.6f;
+constexpr float DigitInterval = 0.05f;
+
+constexpr float FillSeconds = 0.6f;
+constexpr float CountSeconds = 1;
+constexpr float RewardScale = 0.8f;
+constexpr float RewardLeaveSeconds = 0.25f;
+constexpr float RewardEnterSeconds = 0.35f;
+constexpr float CompletePause = 2;
+constexpr float PopDelay = 0.1f;
+constexpr float PopPause = 0.2f;
+constexpr float PopSpread = 50;
+constexpr int VibrationMilliseconds = 30;
+
+std::string ProgressText(int amount, int need)
+{
+    return Format("{0}/{1}", amount, need);
+}
+
+// In pairs from the bottom up; the last of an odd count stands in the middle.
+Vec2 GetNumberRewardPos(int index, int count)
+{
+    if (count % 2 == 1 && index == count - 1)
+        return {};
+    const int row = index / 2;
+    return {index % 2 == 1 ? -PopSpread : PopSpread, PopSpread * static_cast<float>(row)};
+}
+} // namespace
+
+void CarnivalProgress::Bind(Fields& fields)
+{
+    Component::Bind(fields);
+    BIND(fields, m_NumberProgressBtn, m_NumberSlider, m_TextNumberProgress, m_ImgNum, m_NumberBgAni, m_TxtCountDown);
+    BIND(fields, m_ProgressRewardGroup, m_ImgCompleteObj, m_ProgressRewardParticle, m_RectNumberRewardParent);
+    BIND(fields, m_NumberCarnivalAni);
+}
+
+void CarnivalProgress::OnCreate()
+{
+    m_NumberProgressBtn->AddListener(this, [this] { OnBtnNumberProgressClick(); });
+}
+
+void CarnivalProgress::Prepare()
+{
+    SetAlpha(0);
+    m_NumberProgressEnable = false;
+    m_ProgressRewardGroup->SetAlpha(1);
+    m_ProgressRewardGroup->SetScale(RewardScale);
+    m_ProgressRewardParticle->SetActive(false);
+
+    SetActive(PlayerDataModule::Instance().IsNumberCarnivalTurnOn());
+    if (IsOn())
+        InitNumberCarnivalUI();
+}
+
+void CarnivalProgress::InitNumberCarnivalUI()
+{
+    m_ImgNum->SetSprite(LuckyDigit::CurrentSprite());
+    m_CurAmount = PlayerDataModule::Instance().NumberCarnivalAmount();
+
+    int amountInTier = 0;
+    const int level = NumberCarnivalConfig::GetNumberCarnivalLevel(m_CurAmount, amountInTier);
+    ShowProgress(amountInTier, NumberCarnivalConfig::GetLevelData(level));
+    ShowComplete(level > NumberCarnivalConfig::MaxLevel);
+    DrawNumberCarnivalTime();
+}
+
+void CarnivalProgress::DrawNumberCarnivalTime()
+{
+    m_TxtCountDown->Run(this, NumberCarnival::RemainingSeconds, CountdownLabel::DaysOrClock,
+                        [this] { m_TxtCountDown->GetComponentInChildren<Text>()->SetTerm(LanguageKey::finish); });
+}
+
+void CarnivalProgress::ShowProgress(int amount, const NumberCarnivalData& tier)
+{
+    m_NumberSlider->SetValue(tier.Fill(amount));
+    m_TextNumberProgress->SetText(ProgressText(amount, tier.Num));
+    m_ProgressRewardGroup->DrawLevelRewardUI(tier);
+}
+
+void CarnivalProgress::ShowComplete(bool isComplete)
+{
+    m_ProgressRewardGroup->SetActive(!isComplete);
+    m_ImgCompleteObj->SetActive(isComplete);
+}
+
+void CarnivalProgress::OnBtnNumberProgressClick()
+{
+    Zorvane::AnalyticsManager::SendEvent(AnalyticsEvents::Click_NumberCarnival_Complete_Progress);
+    if (m_NumberProgressEnable)
+        UIManager::Instance().ShowUI(UIPath::NumberCarnivalPanel);
+}
+
+Sequence CarnivalProgress::FadeIn()
+{
+    return Animate().Append(FadeTo(1, FadeInSeconds)).Call([this] { m_NumberProgressEnable = true; });
+}
+
+Sequence CarnivalProgress::FadeOut()
+{
+    return Animate().Append(FadeTo(0, FadeOutSeconds)).Call([this] { m_NumberProgressEnable = false; });
+}
+
+Sequence CarnivalProgress::PlayeNumberCarnivalAnim()
+{
+    const int arcadeAmount = NumberCarnival::AmountToBank();
+    if (arcadeAmount == 0)
+        return FadeIn().Wait(IdleSeconds);
+
+    const bool isDoubleReward = PlayerDataModule::Instance().IsDoubleBuff();
+    return Animate()
+        .Wait(DropDelay)
+        .Call([this, arcadeAmount, isDoubleReward] { DropNumbers(arcadeAmount, isDoubleReward); })
+        .Append(FadeIn())
+        .Wait(isDoubleReward ? DoubleLandingPause : LandingPause)
+        .Append(PlayTiers(arcadeAmount));
+}
+
+// The tiers are paid as the total is stored, when the digits have landed; what follows only shows it.
+void CarnivalProgress::DropNumbers(int arcadeAmount, bool isDoubleReward)
+{
+    m_NumberCarnivalAni->OnPlayCollectNumberAni(m_ImgNum->WorldPosition(), isDoubleReward,
+                                                {this, [arcadeAmount] { NumberCarnival::Bank(arcadeAmount); }});
+    PlayNumberProgressAni();
+}
+
+void CarnivalProgress::PlayNumberProgressAni()
+{
+    const Sequence pulses = Animate().Wait(m_NumberCarnivalAni->StayTime() + CounterSeconds);
+    for (int i = 0; i < m_NumberCarnivalAni->NumberCount(); ++i)
+        pulses.Call([this] { m_NumberBgAni->Play("animation", 1); }).Wait(DigitInterval);
+}
+
+Sequence CarnivalProgress::PlayTiers(int arcadeAmount)
+{
+    const Sequence steps = Animate();
+    int from = 0;
+    int level = NumberCarnivalConfig::GetNumberCarnivalLevel(m_CurAmount, from);
+    for (int rest = arcadeAmount; rest > 0; from = 0)
+    {
+        const NumberCarnivalData& tier = NumberCarnivalConfig::GetLevelData(level);
+        if (rest < tier.Num - from)
+            return steps.Append(FillBar(from, from + rest, tier, CountSeconds));
+
+        rest -= tier.Num - from;
+        steps.Append(FillBar(from, tier.Num, tier, FillSeconds)).Append(PlayTierReward(tier));
+        if (++level > NumberCarnivalConfig::MaxLevel)
+            return steps.Call([this] { ShowComplete(true); }).Wait(CompletePause);
+        steps.Append(PlayNextTier(NumberCarnivalConfig::GetLevelData(level)));
+    }
+    return steps;
+}
+
+Sequence CarnivalProgress::FillBar(int from, int to, const NumberCarnivalData& tier, float seconds)
+{
+    return Animate()
+        .Append(m_NumberSlider->ValueTo(tier.Fill(to), seconds))
+        .Join(UpdateTextProgressAni(from, to, tier.Num));
+}
+
+Tween CarnivalProgress::UpdateTextProgressAni(int curNum, int endNum, int dataNum)
+{
+    return TweenValue(static_cast<float>(curNum), static_cast<float>(endNum), CountSeconds, [this, dataNum](float value) {
+        m_TextNumberProgress->SetText(ProgressText(static_cast<int>(std::round(value)), dataNum));
+    });
+}
+
+Sequence CarnivalProgress::PlayTierReward(const NumberCarnivalData& tier)
+{
+    return Animate()
+        .Call([this] {
+            m_ProgressRewardParticle->SetActive(true);
+            AudioManager::Instance().PlayAudioEffect("progress_reward");
+            VibrateUtil::VibrateSeries(VibrationMilliseconds);
+        })
+        .Append(m_ProgressRewardGroup->ScaleTo(1, RewardLeaveSeconds))
+        .Join(m_ProgressRewardGroup->FadeTo(0, RewardLeaveSeconds).Ease(Ease::InCubic))
+        .Join(PlayNumberRewardAni(tier));
+}
+
+Sequence CarnivalProgress::PlayNumberRewardAni(const NumberCarnivalData& tier)
+{
+    const std::vector<RewardInfo> rewards = tier.RewardData.Rewards();
+    const int count = static_cast<int>(rewards.size());
+    const Sequence pops = Animate();
+    for (int i = 0; i < count; ++i)
+    {
+        const auto pop = [this, reward = rewards[i], position = GetNumberRewardPos(count - 1 - i, count)] {
+            PropRewardAni::Pop(m_RectNumberRewardParent, position, reward.m_RewardType, reward.m_Count);
+        };
+        pops.Wait(PopDelay).Call(pop).Wait(PopPause);
+    }
+    return pops;
+}
+
+Sequence CarnivalProgress::PlayNextTier(const NumberCarnivalData& tier)
+{
+    return Animate()
+        .Call([this, tier] {
+            ShowProgress(0, tier);
+            m_ProgressRewardGroup->SetAlpha(1);
+            m_ProgressRewardGroup->SetScale(0);
+        })
+        .Append(m_ProgressRewardGroup->ScaleTo(RewardScale, RewardEnterSeconds).Ease(Ease::OutBack))
+        .Call([this] { m_ProgressRewardParticle->SetActive(false); });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class ButtonTouchEffect;
+class CarnivalRewardView;
+class CountdownLabel;
+class Image;
+class NumberCarnivalCollectAni;
+class Particles;
+class Rig;
+class Slider;
+class Text;
+struct NumberCarnivalData;
+
+// The number carnival's bar on the level-complete screen. The level's lucky digits drop into it and fill it, tier by
+// tier.
+class CarnivalProgress : public Component
+{
+public:
+    // Fills the bar with the total from before this level. It stays unseen until its step plays.
+    void Prepare();
+    // Whether the carnival was on when the screen was prepared.
+    bool IsOn() const { return IsActiveSelf(); }
+    Sequence PlayeNumberCarnivalAnim();
+    Sequence FadeOut();
+
+protected:
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+
+private:
+    void InitNumberCarnivalUI();
+    void DrawNumberCarnivalTime();
+    void ShowProgress(int amount, const NumberCarnivalData& tier);
+    void ShowComplete(bool isComplete);
+    void OnBtnNumberProgressClick();
+
+    Sequence FadeIn();
+    void DropNumbers(int arcadeAmount, bool isDoubleReward);
+    void PlayNumberProgressAni();
+    Sequence PlayTiers(int arcadeAmount);
+    Sequence FillBar(int from, int to, const NumberCarnivalData& tier, float seconds);
+    Tween UpdateTextProgressAni(int curNum, int endNum, int dataNum);
+    Sequence PlayTierReward(const NumberCarnivalData& tier);
+    Sequence PlayNumberRewardAni(const NumberCarnivalData& tier);
+    Sequence PlayNextTier(const NumberCarnivalData& tier);
+
+    Ref<ButtonTouchEffect> m_NumberProgressBtn;
+    Ref<Slider> m_NumberSlider;
+    Ref<Text> m_TextNumberProgress;
+    Ref<Image> m_ImgNum;
+    Ref<Rig> m_NumberBgAni;
+    Ref<CarnivalRewardView> m_ProgressRewardGroup;
+    Ref<Node> m_ImgCompleteObj;
+    Ref<Particles> m_ProgressRewardParticle;
+    Ref<CountdownLabel> m_TxtCountDown;
+    Ref<Node> m_RectNumberRewardParent;
+    // The puzzle scene's own counter.
+    Ref<NumberCarnivalCollectAni> m_NumberCarnivalAni;
+
+    // The total before this level.
+    int m_CurAmount = 0;
+    bool m_NumberProgressEnable = false;
+};

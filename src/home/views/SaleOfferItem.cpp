@@ -1,0 +1,5 @@
+#include "home/views/SaleOfferItem.h"
+
+#include "engine/scene/Fields.h"
+
+REGISTER_COMPONENT(SaleOfferItem);

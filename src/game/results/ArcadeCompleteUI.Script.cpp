@@ -37,6 +37,13 @@ bool IsTenRush()
 {
     return PlayerDataModule::Instance().CurrentGameMode() == GameMode::TenRush;
 }
+
+void FadeIn(Node& cover)
+{
+    cover.SetAlpha(0);
+    cover.SetActive(true);
+    cover.FadeTo(1, CoverSeconds);
+}
 } // namespace
 
 // The board answers by turning its last numbers into stars, and then raises PlayStarCollectAni.
@@ -50,8 +57,8 @@ void ArcadeCompleteUI::PlayStarCollectAni()
 {
     m_StageCompleteObj->SetActive(false);
     m_LevelCompleteObj->SetActive(true);
-    m_UIObj->SetAlpha(0);
-    m_UIObj->SetActive(true);
+    FadeIn(*m_Background);
+    FadeIn(*m_UIObj);
     m_LevelTitle->SetScale(0);
     m_Mascot->SetScale(0);
     m_Mascot->SetActive(!m_CarnivalProgress->IsOn() && !IsTenRush());
@@ -61,7 +68,6 @@ void ArcadeCompleteUI::PlayStarCollectAni()
     m_Entries->OnShow();
     EventManager::Instance().TriggerEvent(EventName::ShowCompleteGameIcon, true);
 
-    m_UIObj->FadeTo(1, CoverSeconds);
     m_StarPlanetUI->ShowStarFly({this, [this] { PlayCompleteAni(); }});
 }
 

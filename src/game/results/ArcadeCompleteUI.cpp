@@ -26,7 +26,7 @@ REGISTER_COMPONENT(ArcadeCompleteUI);
 void ArcadeCompleteUI::Bind(Fields& fields)
 {
     Component::Bind(fields);
-    BIND(fields, m_Content, m_UIObj, m_StandardBg, m_TenRushBg, m_CompleteEggAni, m_StarPlanetUI);
+    BIND(fields, m_Content, m_Background, m_UIObj, m_StandardBg, m_TenRushBg, m_CompleteEggAni, m_StarPlanetUI);
     BIND(fields, m_LevelCompleteObj, m_LevelText, m_LevelTitle, m_Confetti, m_Mascot);
     BIND(fields, m_Entries, m_RewardRing, m_CarnivalProgress, m_RankClimb);
     BIND(fields, m_NextLevelBtn, m_NextLevelRect, m_NextLevelText, m_NextParticle, m_DoubleRewardObj);
@@ -66,6 +66,7 @@ void ArcadeCompleteUI::Show(int stageIndex, int levelID, int stageScore, int old
     m_IsLastLevel = player.CurrentGameMode() != GameMode::TenRush && levelID == GameDefine::ArcadeStageLevel - 1;
     player.ResetArcadeGameLimitProp();
 
+    m_Background->SetActive(false);
     m_UIObj->SetActive(false);
     m_Content->SetActive(true);
     m_LevelText->SetTerm(LanguageKey::level_1, levelID + 1);

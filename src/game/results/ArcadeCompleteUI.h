@@ -53,7 +53,8 @@ private:
     void ShowStageComplete();
 
     Ref<Node> m_Content;
-    // What covers the board, once the egg and the stars have had their turn on it.
+    // These two cover the board once the egg and the stars have had their turn on it: behind the planet, and before it.
+    Ref<Node> m_Background;
     Ref<Node> m_UIObj;
     Ref<Node> m_StandardBg;
     Ref<Node> m_TenRushBg;

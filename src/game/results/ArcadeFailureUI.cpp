@@ -7,8 +7,7 @@
 #include "app/localisation/LanguageKey.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
-#include "board/ArcadeAssetManager.h"
-#include "board/effects/ADFreePrivilegeAni.h"
+#include "game/ADFreeBadge.h"
 #include "engine/render/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/GridLayout.h"
@@ -47,7 +46,6 @@ constexpr Vec2 PairedButtonSize{330, 160};
 constexpr Vec2 PanelPosition{0, -60};
 constexpr Vec2 PanelPositionOverOffer{0, 20};
 constexpr float LossSpacing = 90;
-constexpr float BadgeScale = 0.6f;
 constexpr auto WarningStart = "<color=#FF8A80>";
 constexpr auto WarningEnd = "</color>";
 
@@ -64,7 +62,7 @@ void ArcadeFailureUI::Bind(Fields& fields)
     Component::Bind(fields);
     BIND(fields, m_ContentObj, m_MaskBG, m_FailureTipObj, m_FailureObj, m_EggAni, m_HeartAni);
     BIND(fields, m_TitleText, m_LevelText, m_MessageText, m_RetryBtn, m_CloseBtn);
-    BIND(fields, m_ReviveBtnGroup, m_ReviveCoinBtn, m_ReviveCoinText, m_ReviveVideoBtn, m_ImgAD, m_RectADFree);
+    BIND(fields, m_ReviveBtnGroup, m_ReviveCoinBtn, m_ReviveCoinText, m_ReviveVideoBtn, m_RectADFree);
     BIND(fields, m_ReviveVipBtn, m_ExtraProductObj, m_CoinProductObj, m_ProductCoinText, m_SubscriptionObj);
     BIND(fields, m_BuyBtn, m_PriceText, m_LostUI, m_NumberContent, m_ImgNumber, m_TxtAmount);
     BIND(fields, m_WinningContent, m_TxtWinning);
@@ -95,7 +93,6 @@ void ArcadeFailureUI::Show(const ArcadeLevel& arcadeLevel, bool canRevive, int f
         m_CanUseVideo = CanReviveByVideo(failureNum);
         m_ProductData = IAPManager::Instance().GetReviveProduct(failureNum);
     }
-    m_ImgAD->SetActive(true);
     PlayOpenAni();
     GameManager::ShowBanner(false);
 }
@@ -212,7 +209,7 @@ void ArcadeFailureUI::UpdateContinueUI()
     m_ReviveVideoBtn->SetActive(hasVideoBtn);
     m_ReviveBtnGroup->SetCellSize(hasVideoBtn ? PairedButtonSize : LoneButtonSize);
     if (hasVideoBtn)
-        ShowADFreeUI();
+        m_RectADFree->Show();
     UpdateOffer();
 }
 
@@ -237,20 +234,9 @@ void ArcadeFailureUI::UpdateOffer()
     m_PriceText->SetText(m_ProductData->LocalizedPrice());
 }
 
-void ArcadeFailureUI::ShowADFreeUI()
-{
-    if (m_ADFreeAni || !IAPManager::Instance().IsADFreeSubscribed())
-        return;
-    m_ADFreeAni = &ArcadeAssetManager::Instance().UseADFreePrivilegeAni(m_RectADFree);
-    m_ADFreeAni->SetScale(BadgeScale);
-    m_ADFreeAni->OnShow(true, {this, [this] { m_ImgAD->SetActive(false); }});
-}
-
 void ArcadeFailureUI::ShowCloseAni(bool isRevive)
 {
     PlayerDataModule::Instance().ResetArcadeGameLimitProp();
-    if (m_ADFreeAni)
-        ArcadeAssetManager::Instance().RecycleADFreePrivilegeAni(std::exchange(m_ADFreeAni, nullptr));
     m_ContentObj->SetInteractable(false);
 
     m_Transition = Animate()
@@ -258,6 +244,7 @@ void ArcadeFailureUI::ShowCloseAni(bool isRevive)
                        .Append(m_ContentObj->FadeTo(0, PanelSeconds))
                        .Join(m_FailureObj->ScaleTo(0, PanelSeconds).Ease(Ease::InBack))
                        .Then([this, isRevive] {
+                           m_RectADFree->Hide();
                            m_ContentObj->SetActive(false);
                            if (isRevive)
                                EventManager::Instance().TriggerEvent(EventName::ArcadeRevive);

@@ -3,7 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
-class ADFreePrivilegeAni;
+class ADFreeBadge;
 class ButtonTouchEffect;
 class GridLayout;
 class Image;
@@ -46,7 +46,6 @@ private:
     void ShowHeart();
     void UpdateContinueUI();
     void UpdateOffer();
-    void ShowADFreeUI();
     void ShowCloseAni(bool isRevive);
 
     void OnClickReviveCoinBtn();
@@ -74,8 +73,7 @@ private:
     Ref<ButtonTouchEffect> m_ReviveCoinBtn;
     Ref<Text> m_ReviveCoinText;
     Ref<ButtonTouchEffect> m_ReviveVideoBtn;
-    Ref<Node> m_ImgAD;
-    Ref<Node> m_RectADFree;
+    Ref<ADFreeBadge> m_RectADFree;
     Ref<ButtonTouchEffect> m_ReviveVipBtn;
     Ref<ButtonTouchEffect> m_RetryBtn;
     Ref<ButtonTouchEffect> m_CloseBtn;
@@ -100,6 +98,5 @@ private:
     bool m_CanUseVideo = false;
     const ProductData* m_ProductData = nullptr;
     bool m_IsVip = false;
-    Ref<ADFreePrivilegeAni> m_ADFreeAni;
     Sequence m_Transition;
 };

@@ -8,7 +8,7 @@
 #include "engine/render/particles/Particles.h"
 #include "engine/render/rig/Rig.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Canvas.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 
@@ -59,10 +59,11 @@ void StarPlanetUI::Bind(Fields& fields)
 
 void StarPlanetUI::OnFirstFrame()
 {
-    const Vec2 screen = Canvas::Size();
+    const Vec2Int screen = World::Instance().ScreenSize();
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     for (size_t i = 0; i < m_ParticleRects.size(); ++i)
     {
-        m_ParticleRects[i]->SetScale(std::min(screen.x / screen.y / PhoneAspect, 1.0f));
+        m_ParticleRects[i]->SetScale(std::min(aspect / PhoneAspect, 1.0f));
         if (IsTenRush() && i < std::size(TenRushParticleColors))
             m_ParticleRects[i]->SetStartColors(TenRushParticleColors[i].first, TenRushParticleColors[i].second);
     }

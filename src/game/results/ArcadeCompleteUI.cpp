@@ -5,6 +5,7 @@
 #include "app/core/SceneController.h"
 #include "app/definitions/AdPlacement.h"
 #include "app/definitions/GameDefine.h"
+#include "app/localisation/LanguageKey.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
 #include "app/ui/DoubleRewardObj.h"
@@ -19,7 +20,6 @@
 #include "game/results/RewardRing.h"
 #include "game/results/StageCompletePanel.h"
 #include "game/results/StarPlanetUI.h"
-#include "app/localisation/LanguageKey.h"
 
 REGISTER_COMPONENT(ArcadeCompleteUI);
 

@@ -71,12 +71,8 @@ void ArcadeFailureUI::OnClickCloseBtn()
 {
     switch (m_FailStatus)
     {
-    case FailStatus::CanRevive:
-        DeclineRevive();
-        break;
-    case FailStatus::NumberAndWinLose:
-        AcceptLosses();
-        break;
+    case FailStatus::CanRevive: DeclineRevive(); break;
+    case FailStatus::NumberAndWinLose: AcceptLosses(); break;
     case FailStatus::Fail:
         SendWithMode(AnalyticsEvents::Click_Fail_Close);
         GameManager::ShowInterstitial(AdPlacement::Interstitital::Level_Fail);
@@ -103,10 +99,11 @@ void ArcadeFailureUI::DeclineRevive()
 {
     const PlayerDataModule& player = PlayerDataModule::Instance();
     AdManager::ClearRewardHandler();
-    AnalyticsManager::SendEvent(AnalyticsEvents::Click_Revive_Close, {{"CoinEnough", int{player.CoinNum() >= m_NeedCoin}},
-                                                                      {"CanUseVideo", int{m_CanUseVideo}},
-                                                                      {"IsVip", int{m_IsVip}},
-                                                                      {"mode", player.CurrentGameMode()}});
+    AnalyticsManager::SendEvent(AnalyticsEvents::Click_Revive_Close,
+                                {{"CoinEnough", int{player.CoinNum() >= m_NeedCoin}},
+                                 {"CanUseVideo", int{m_CanUseVideo}},
+                                 {"IsVip", int{m_IsVip}},
+                                 {"mode", player.CurrentGameMode()}});
 
     const bool hasNum = player.NumberCarnivalArcadeAmount() > 0;
     const bool hasWin = WinningStreakManager::Instance().GetLastWinningStreakCount() > 0;

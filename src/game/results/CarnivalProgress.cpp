@@ -196,9 +196,10 @@ Sequence CarnivalProgress::FillBar(int from, int to, const NumberCarnivalData& t
 
 Tween CarnivalProgress::UpdateTextProgressAni(int curNum, int endNum, int dataNum)
 {
-    return TweenValue(static_cast<float>(curNum), static_cast<float>(endNum), CountSeconds, [this, dataNum](float value) {
-        m_TextNumberProgress->SetText(ProgressText(static_cast<int>(std::round(value)), dataNum));
-    });
+    return TweenValue(static_cast<float>(curNum), static_cast<float>(endNum), CountSeconds,
+                      [this, dataNum](float value) {
+                          m_TextNumberProgress->SetText(ProgressText(static_cast<int>(std::round(value)), dataNum));
+                      });
 }
 
 Sequence CarnivalProgress::PlayTierReward(const NumberCarnivalData& tier)

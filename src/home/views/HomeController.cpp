@@ -82,7 +82,7 @@ void HomeController::Bind(Fields& fields)
     Component::Bind(fields);
     BIND(fields, m_PlayBtn, m_PlayImage, m_PlayText, m_StageListBtn, m_StageText, m_ScoreText, m_StageInfoText,
          m_StageProgress, m_DoubleRewardObj);
-    BIND_OPTIONAL(fields, m_StarPlanetUI);
+    BIND(fields, m_StarPlanetUI);
     BIND(fields, m_StoreBtn, m_SettingBtn, TutorialBtn, m_LeaderboardObj, m_LeaderboardBtn);
     BIND(fields, m_ModeDropdownBtn, m_HeroMarkObj, m_HeroPObj, m_HeroGuideObj);
     BIND(fields, m_LeftGroupRect, m_RightGroupRect, m_WeeklyBonusBtn, m_NoAdsObj, m_NoAdsBtn, m_NoticeMarkObj);
@@ -178,8 +178,7 @@ void HomeController::UpdateStageUI()
     m_ScoreText->SetNumber(player.BestScore(stage));
     m_StageText->SetTerm(LanguageKey::stage_1, stage + 1);
     m_PlayText->SetTerm(LanguageKey::level_1, player.CurrentLevelIndex() + 1);
-    if (m_StarPlanetUI)
-        m_StarPlanetUI->Show();
+    m_StarPlanetUI->Show();
 
     const bool isCleared = player.UnlockedStageIndex() > stage;
     if (isCleared)

@@ -45,6 +45,8 @@ public:
 
     GameState GetGameState() const { return m_GameState; }
     void SetGameState(GameState state);
+    // Whether the end has been reported.
+    bool IsDone() const { return m_IsDone; }
 
     // The play clock: every whole second, and every frame.
     virtual void TimerShowEvent(int /*seconds*/) {}

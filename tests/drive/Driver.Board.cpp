@@ -1,12 +1,16 @@
 #include "drive/Driver.h"
 
+#include "app/storage/PlayerDataModule.h"
 #include "board/CellItem.h"
 #include "board/GameScrollRect.h"
+#include "drive/Autoplayer.h"
 #include "drive/Screen.h"
 #include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Pointer.h"
+#include "puzzle/saving/SavedLevel.h"
 #include "support/BoardStage.h"
+#include "support/DrawnBoard.h"
 
 namespace
 {
@@ -81,4 +85,25 @@ void Driver::DoBoard(const Command& command)
     else
         throw DriveError("there is no such booster");
     RunFrames(2);
+}
+
+void Driver::DoDeal(const Command& command)
+{
+    DrawnBoard drawn(command.Rest(0));
+    drawn.m_Level.id = PlayerDataModule::Instance().CurrentLevelIndex();
+    const std::string history = drawn.Start()->ToString();
+    SavedLevel::WriteRecord(drawn.m_Level);
+    SavedLevel::WriteHistory(history);
+}
+
+void Driver::DoPlay(const Command& command)
+{
+    Autoplayer bot(*this);
+    if (command.Integer(0) == 0)
+        bot.ReachLevel();
+    for (int level = 0; level < command.Integer(0); ++level)
+    {
+        bot.FinishLevel();
+        FailOnContentErrors();
+    }
 }

@@ -26,6 +26,13 @@ namespace
 constexpr std::string_view DefaultNow = "2025-03-10T14:30:00";
 constexpr std::string_view OfflineTime = "time.servers=device:clock";
 constexpr float DefaultPatienceSeconds = 30;
+
+// The level loop opens dialogs of the shop and the live events, and goes on without those that are not built yet.
+bool IsAboutUnbuiltDialog(const std::string& error)
+{
+    const bool isDialog = error.find("Prefab/Dialog/") != error.npos || error.find("Prefab/Panel/") != error.npos;
+    return isDialog && error.ends_with("there is no such layout");
+}
 } // namespace
 
 struct Driver::Verb
@@ -45,6 +52,7 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"set", &Driver::DoSet, Any, Stage::Opened},
         {"show", &Driver::DoShow, 1, Stage::Opened},
         {"board", &Driver::DoBoard, Any, Stage::Opened},
+        {"deal", &Driver::DoDeal, Any, Stage::Opened},
         {"open", &Driver::DoOpen, 2},
         {"restart", &Driver::DoRestart, 1},
         {"wait", &Driver::DoWait, 1},
@@ -58,6 +66,7 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"drag", &Driver::DoDrag, 5},
         {"type", &Driver::DoType, Any},
         {"focus", &Driver::DoFocus, 1},
+        {"play", &Driver::DoPlay, 1},
         {"monkey", &Driver::DoMonkey, 1},
         {"get", &Driver::DoGet, 1},
         {"expect", &Driver::DoExpect, Any},
@@ -207,7 +216,9 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds)
 
 void Driver::FailOnContentErrors()
 {
-    if (const std::vector<std::string> errors = Log::TakeContentErrors(); !errors.empty())
+    std::vector<std::string> errors = Log::TakeContentErrors();
+    std::erase_if(errors, IsAboutUnbuiltDialog);
+    if (!errors.empty())
         throw DriveError("content error in " + Strings::Join(errors, "\n  and in "));
 }
 
@@ -242,6 +253,8 @@ void Driver::DoShow(const Command& command)
 void Driver::DoOpen(const Command& command)
 {
     WaitUntil([] { return World::Instance().SceneName() != "Boot"; }, 1);
+    if (!LayoutExists(command.Word(0)))
+        throw DriveError("there is no such layout");
     const std::optional<AnyList> parameters = DialogSamples::For(command.Word(0), command.Rest(1));
     if (!parameters)
         throw DriveError("the dialog has no sample of that name");

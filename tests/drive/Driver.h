@@ -91,6 +91,8 @@ private:
 
     void DoCell(const Command& command);
     void DoBoard(const Command& command);
+    void DoDeal(const Command& command);
+    void DoPlay(const Command& command);
 
     std::function<void(const std::string&)> m_Print;
     TempFolder m_Scratch;

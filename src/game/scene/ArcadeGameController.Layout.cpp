@@ -1,0 +1,48 @@
+#include "game/scene/ArcadeGameController.h"
+
+#include "app/core/GameManager.h"
+#include "app/storage/PlayerDataModule.h"
+#include "engine/ui/Text.h"
+#include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
+#include "sdk/ads/AdManager.h"
+
+namespace
+{
+constexpr float BannerHeight = 150;
+constexpr float PhoneBoardBottom = 260;
+
+constexpr float PadBoardBottom = 150;
+constexpr float PadBoardTop = -280;
+constexpr float PadBottomUIY = -45;
+constexpr float PadBottomUIScale = 0.8f;
+constexpr Vec2 PadCarnivalPosition{52, -8};
+
+constexpr float PassScoreSpeed = 1.5f;
+} // namespace
+
+void ArcadeGameController::ApplyPadLayout()
+{
+    for (const Ref<Node>& area : {m_OfferRT, m_TargetRT, m_BoardRect, m_HammerCenterRT})
+    {
+        area->SetOffsetMin({area->OffsetMin().x, PadBoardBottom});
+        area->SetOffsetMax({area->OffsetMax().x, PadBoardTop});
+    }
+    m_HammerTopRT->SetAnchoredY(PadBoardTop);
+    m_BottomUI->SetScale(PadBottomUIScale);
+    m_NumberCarnivalCollectAni->SetAnchoredPosition(PadCarnivalPosition);
+    for (const Ref<Node>& node : m_PhoneOnlyObjs)
+        node->SetActive(false);
+    m_LevelTextPad->SetActive(true);
+}
+
+void ArcadeGameController::UpdateBottomAd()
+{
+    const bool isPad = GameManager::IsPad();
+    const bool hasBanner = !Zorvane::AdManager::IsRemovedAds() && GameManager::CheckCanShowAD();
+    const float bannerRoom = hasBanner ? BannerHeight : 0;
+    m_BottomUI->SetAnchoredY(bannerRoom + (isPad ? PadBottomUIY : 0));
+    m_BoardRect->SetOffsetMin({m_BoardRect->OffsetMin().x, bannerRoom + (isPad ? PadBoardBottom : PhoneBoardBottom)});
+
+    m_ScoreSpeedObj->SetActive(!isPad && PlayerDataModule::Instance().TenPassIsGetPass());
+    m_SpeedText->SetText(Format("x{0:0.##}", PassScoreSpeed));
+}

@@ -1,0 +1,144 @@
+#include "drive/Autoplayer.h"
+
+#include "board/ArcadeCollectBoard.h"
+#include "board/CellItem.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "engine/scene/World.h"
+#include "support/GoalBot.h"
+
+namespace
+{
+// The first that is part of a live button's name wins.
+constexpr std::string_view WaysOn[] = {
+    "m_AcceptBtn",  "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn", "m_NextLevelBtn",
+    "m_NewGameBtn", "m_RetryBtn",         "m_PlayBtn",     "Close",       "Cancel"};
+// For a screen that has shown none of those for a while. If it has none of these either, it is tapped in the middle.
+constexpr std::string_view LastResorts[] = {"Claim", "Continue", "Next", "Start", "Ok", "OK", "Back", "m_HomeBtn"};
+
+constexpr float LookSeconds = 0.25f;
+constexpr float LastResortSeconds = 2;
+constexpr float BlindTapSeconds = 20;
+constexpr float PatienceSeconds = 60;
+constexpr int MostTapsInLevel = 3000;
+
+const ArcadeCollectBoard* LevelBoard()
+{
+    return dynamic_cast<ArcadeCollectBoard*>(Screen::Board());
+}
+
+bool IsDecided(const BoardBase& board)
+{
+    return board.GetGameState() == GameState::Complete || board.GetGameState() == GameState::Failure;
+}
+
+bool TakesMoves(const BoardBase& board)
+{
+    const auto* scrolling = dynamic_cast<const CheckerBoard*>(&board);
+    return board.GetGameState() == GameState::Start && board.GetHistory() && !board.IsInProp() &&
+           board.UsePropType() == PropType::Coin && (!scrolling || scrolling->IsSettled()) &&
+           Screen::Dialogs().empty() && World::Instance().HasFocus();
+}
+
+// A guide lifts the cells that it wants taken above its mask. Nothing if it lifts no pair.
+CellList GuidedMove(const BoardBase& board, const ArcadeCollectHistory& rules)
+{
+    const auto isLifted = [&](const CellData* cell) {
+        const CellItem* view = board.GetCellItem(cell);
+        return view && view->OwnSorting();
+    };
+    CellList move;
+    for (const CellItem* view : board.GetComponentsInChildren<CellItem>())
+    {
+        CellData* cell = view->OwnSorting() ? view->GetCellData() : nullptr;
+        if (!cell)
+            continue;
+        for (CellData* partner : rules.GetCellDataPairList(*cell))
+            if (isLifted(partner) && (move.empty() || rules.IsPairCollect(cell)))
+                move = {cell, partner};
+    }
+    return move;
+}
+
+CellList ChooseMove(const BoardBase& board)
+{
+    if (const auto* rules = dynamic_cast<const ArcadeCollectHistory*>(board.GetHistory()))
+    {
+        const CellList guided = GuidedMove(board, *rules);
+        return guided.empty() ? GoalBot::ChooseMove(*rules) : guided;
+    }
+    const std::optional<CellDataPair> taught = board.FindCellDataPair();
+    return taught ? CellList{taught->first, taught->second} : CellList();
+}
+
+const Node* FirstNamed(const std::vector<Node*>& buttons, std::span<const std::string_view> names)
+{
+    for (const std::string_view name : names)
+        for (const Node* button : buttons)
+            if (button->Name().find(name) != std::string::npos)
+                return button;
+    return nullptr;
+}
+} // namespace
+
+void Autoplayer::ReachLevel()
+{
+    while (!LevelBoard() || !TakesMoves(*LevelBoard()))
+        Step();
+}
+
+void Autoplayer::FinishLevel()
+{
+    m_Taps = 0;
+    const auto isOver = [] { return LevelBoard() && IsDecided(*LevelBoard()); };
+    while (isOver())
+        Step();
+    while (!isOver())
+        Step();
+    m_Driver.WaitUntil([] { return LevelBoard()->IsDone(); }, PatienceSeconds);
+}
+
+void Autoplayer::Step()
+{
+    if (m_IdleSeconds > PatienceSeconds || m_Taps > MostTapsInLevel)
+        throw DriveError("the bot is stuck; the screen holds " + Screen::State());
+    if (TapBoard() || PressButton())
+    {
+        ++m_Taps;
+        m_IdleSeconds = 0;
+        return;
+    }
+    if (m_IdleSeconds > BlindTapSeconds)
+        m_Driver.TapAt(World::Instance().CanvasToScreen({}));
+    m_Driver.Wait(LookSeconds);
+    m_IdleSeconds += LookSeconds;
+}
+
+bool Autoplayer::TapBoard()
+{
+    const BoardBase* board = Screen::Board();
+    if (!board || !TakesMoves(*board))
+        return false;
+    const CellList move = ChooseMove(*board);
+    if (move.empty())
+        return false;
+
+    const CellData& cell = board->FirstCell() == move.front() ? *move.back() : *move.front();
+    const std::optional<Vec2> point = m_Driver.ReachCell(cell.m_Pos);
+    if (point)
+        m_Driver.TapAt(*point);
+    return point.has_value();
+}
+
+bool Autoplayer::PressButton()
+{
+    const std::vector<Node*> buttons = Screen::Buttons();
+    const Node* button = FirstNamed(buttons, WaysOn);
+    if (!button && m_IdleSeconds >= LastResortSeconds)
+        button = FirstNamed(buttons, LastResorts);
+    if (!button)
+        return false;
+    m_Driver.Tap(*button);
+    m_Driver.Wait(LookSeconds);
+    return true;
+}

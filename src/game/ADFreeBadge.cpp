@@ -36,6 +36,9 @@ void ADFreeBadge::Hide()
 void ADFreeBadge::RecycleADFreeAni()
 {
     const Ref<ADFreePrivilegeAni> badge = std::exchange(m_ADFreeAni, nullptr);
-    if (badge && ArcadeAssetManager::CheckInstance())
-        badge->Recycle();
+    if (!badge || !ArcadeAssetManager::CheckInstance())
+        return;
+    // The pool takes nothing that is still part of a dying screen.
+    badge->SetParent(&ArcadeAssetManager::Instance());
+    badge->Recycle();
 }

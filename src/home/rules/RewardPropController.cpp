@@ -12,7 +12,7 @@ namespace
 {
 // For so many days the boost gift comes daily; from then on it only welcomes a player back.
 constexpr int DailyBoostDays = 7;
-constexpr TimeSpan BoostGiftTime = TimeSpan::FromMinutes(30);
+constexpr TimeSpan BoostGiftTime = TimeSpan::FromMinutes(RewardPropController::Const::BoostGiftMinutes);
 } // namespace
 
 const std::vector<std::vector<RewardInfo>>& RewardPropController::Const::SignInRewardList()

@@ -28,6 +28,7 @@ public:
         static constexpr auto LastSignInDate = "LastSignInDate";
         static constexpr auto IsBoostRewarded = "IsBoostRewarded";
 
+        static constexpr int BoostGiftMinutes = 30;
         static constexpr int SignInDayCount = 7;
         // A run of sign-ins starts over when the last one is older than this.
         static constexpr int SignInOverdueDays = 2;

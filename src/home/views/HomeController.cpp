@@ -81,7 +81,7 @@ void HomeController::Bind(Fields& fields)
 {
     Component::Bind(fields);
     BIND(fields, m_PlayBtn, m_PlayImage, m_PlayText, m_StageListBtn, m_StageText, m_ScoreText, m_StageInfoText,
-         m_StageProgress, m_DoubleRewardObj);
+         m_StageProgress, m_StarPlanetUI, m_DoubleRewardObj);
     BIND(fields, m_StarPlanetUI);
     BIND(fields, m_StoreBtn, m_SettingBtn, TutorialBtn, m_LeaderboardObj, m_LeaderboardBtn);
     BIND(fields, m_ModeDropdownBtn, m_HeroMarkObj, m_HeroPObj, m_HeroGuideObj);

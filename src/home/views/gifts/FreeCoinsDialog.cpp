@@ -49,7 +49,8 @@ void FreeCoinsDialog::OnClickVideoCoinBtn()
 {
     AnalyticsManager::SendEvent(AnalyticsEvents::Click_FreeCoin_Video);
     RewardedVideo::Offer(this, AdPlacement::Reward::FreeCoin, {{"Coin", VideoCoins}}, [this] {
-        PlayerDataModule::Instance().AddProp(PropType::Coin, VideoCoins, ResourceType::Video, AnalyticPropCart::VideoReward, false);
+        PlayerDataModule::Instance().AddProp(PropType::Coin, VideoCoins, ResourceType::Video,
+                                             AnalyticPropCart::VideoReward, false);
         EventManager::Instance().TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION);
         CloseSelf();
     });

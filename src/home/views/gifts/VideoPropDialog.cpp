@@ -47,12 +47,14 @@ int PriceShare(PropType kind)
 void VideoPropDialog::Bind(Fields& fields)
 {
     UIBase::Bind(fields);
-    BIND(fields, m_CloseBtn, m_VideoBtn, m_CoinBtn, m_SkipADBtn, m_TitleText, m_PropImage, m_PropNumText, m_CoinNumText, m_OffText, m_RectADFree);
+    BIND(fields, m_CloseBtn, m_VideoBtn, m_CoinBtn, m_SkipADBtn, m_TitleText, m_PropImage, m_PropNumText, m_CoinNumText,
+         m_OffText, m_RectADFree);
 }
 
 void VideoPropDialog::OnCreate()
 {
-    EventManager::Instance().RegisterEvent(EventName::UpdateADFreePrivilege, this, &VideoPropDialog::UpdateADFreePrivilege);
+    EventManager::Instance().RegisterEvent(EventName::UpdateADFreePrivilege, this,
+                                           &VideoPropDialog::UpdateADFreePrivilege);
     m_CloseBtn->AddListener(this, [this] { OnClickCloseBtn(); });
 }
 
@@ -87,7 +89,8 @@ void VideoPropDialog::OnClose(Sequence /*sequence*/)
 void VideoPropDialog::OnCloseOver()
 {
     if (m_IsReward)
-        EventManager::Instance().TriggerEvent(EventName::AddPropNumAni, {m_PropType, m_PropImage->WorldPosition(), RewardNum, false});
+        EventManager::Instance().TriggerEvent(EventName::AddPropNumAni,
+                                              {m_PropType, m_PropImage->WorldPosition(), RewardNum, false});
 }
 
 std::string VideoPropDialog::GetTitle() const

@@ -26,7 +26,8 @@ constexpr int MaxStars = 5;
 void RateDialog::Bind(Fields& fields)
 {
     UIBase::Bind(fields);
-    BIND(fields, m_EggImage, m_EggSprites, m_RateStars, m_SubmitBtn, m_SubmitImage, m_SubmitText, m_SubmitBGColors, m_SubmitTextColors, m_CloseBtn);
+    BIND(fields, m_EggImage, m_EggSprites, m_RateStars, m_SubmitBtn, m_SubmitImage, m_SubmitText, m_SubmitBGColors,
+         m_SubmitTextColors, m_CloseBtn);
 }
 
 void RateDialog::OnCreate()

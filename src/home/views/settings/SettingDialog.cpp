@@ -35,7 +35,8 @@ Action Browses(std::string address)
 void SettingDialog::Bind(Fields& fields)
 {
     UIBase::Bind(fields);
-    BIND(fields, m_CloseBtn, m_LanguageBtn, m_TutorialsBtn, m_ContactUSBtn, m_SubsBtn, m_VolunteerBtn, m_TermBtn, m_PrivacyBtn, m_LanguageText, m_VersionText);
+    BIND(fields, m_CloseBtn, m_LanguageBtn, m_TutorialsBtn, m_ContactUSBtn, m_SubsBtn, m_VolunteerBtn, m_TermBtn,
+         m_PrivacyBtn, m_LanguageText, m_VersionText);
 }
 
 void SettingDialog::OnCreate()

@@ -28,7 +28,8 @@ void DailySignInDialog::OnCreate()
     m_TenPassBtn->AddListener(this, [this] { OnClickTenPassBtn(); });
     m_SignInBtn->AddListener(this, [this] { OnClickSignInBtn(); });
     m_CloseBtn->AddListener(this, [this] { OnClickCloseBtn(); });
-    EventManager::Instance().RegisterEvent(EventName::TENPASS_PURCHASE_SUCCESS, this, &DailySignInDialog::OnTenPassBought);
+    EventManager::Instance().RegisterEvent(EventName::TENPASS_PURCHASE_SUCCESS, this,
+                                           &DailySignInDialog::OnTenPassBought);
 }
 
 void DailySignInDialog::OnShow(const AnyList& /*parameters*/)

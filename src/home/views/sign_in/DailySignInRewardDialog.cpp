@@ -39,7 +39,8 @@ std::vector<Vec2> Positions(size_t count)
 void DailySignInRewardDialog::Bind(Fields& fields)
 {
     UIBase::Bind(fields);
-    BIND(fields, m_SignInRewardItems, m_VideoBtn, m_VideoText, m_ADImage, m_RectADFree, m_CollectText, m_ClaimBtn, m_BgBtn);
+    BIND(fields, m_SignInRewardItems, m_VideoBtn, m_VideoText, m_ADImage, m_RectADFree, m_CollectText, m_ClaimBtn,
+         m_BgBtn);
 }
 
 void DailySignInRewardDialog::OnCreate()

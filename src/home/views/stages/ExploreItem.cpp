@@ -31,15 +31,16 @@ constexpr Color AheadColor = Color::FromRgb(0xA68CF0);
 bool IsLocked(int stage)
 {
     const PlayerDataModule& player = PlayerDataModule::Instance();
-    return player.CurrentGameMode() == GameMode::Hero ? !player.IsHeroStageUnlocked(stage) : player.UnlockedStageIndex() < stage;
+    return player.CurrentGameMode() == GameMode::Hero ? !player.IsHeroStageUnlocked(stage)
+                                                      : player.UnlockedStageIndex() < stage;
 }
 } // namespace
 
 void ExploreItem::Bind(Fields& fields)
 {
     Component::Bind(fields);
-    BIND(fields, m_LevelIdText, m_ScoreText, m_UnlockText, m_BgImage, m_TitleImage, m_BgMask, m_titleMask, m_GoalTransform,
-         m_GoalItem, m_Btn, m_GameplayInstructionsBtn);
+    BIND(fields, m_LevelIdText, m_ScoreText, m_UnlockText, m_BgImage, m_TitleImage, m_BgMask, m_titleMask,
+         m_GoalTransform, m_GoalItem, m_Btn, m_GameplayInstructionsBtn);
     BIND(fields, m_Planet, m_PlanetSprites, m_Trail, m_ClearedObj, m_CurrentObjs);
 }
 
@@ -112,5 +113,6 @@ void ExploreItem::OnClickBtn()
 void ExploreItem::OnClickGameplayInstructionsBtn()
 {
     AnalyticsManager::SendEvent(AnalyticsEvents::Click_Stage_Instructions);
-    UIManager::Instance().ShowUI(UIPath::GameplayInstructionsDialog, {PlayerDataModule::Instance().GetArcadeStage(stageId).goalList});
+    UIManager::Instance().ShowUI(UIPath::GameplayInstructionsDialog,
+                                 {PlayerDataModule::Instance().GetArcadeStage(stageId).goalList});
 }

@@ -4,6 +4,7 @@
 #include "app/definitions/GameColors.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
+#include "game/ScoreLabel.h"
 
 namespace
 {
@@ -15,7 +16,6 @@ constexpr float FlightSecondsPerWorldUnit = 0.125f;
 constexpr float LandingScale = 0.5f;
 
 constexpr float CountUpSeconds = 0.8f;
-constexpr float CountUpScale = 1.2f;
 } // namespace
 
 void FirstGuideController::ShowHintTipText()
@@ -53,26 +53,9 @@ void FirstGuideController::AddScoreEvent(int addScore, Vec2 startPos)
 
 void FirstGuideController::UpdateScore(int targetScore, bool isComplete)
 {
-    // An earlier pair's score may land later. It must not stop the last count, whose end is that of the tutorial.
-    if (targetScore <= m_TargetScore)
-        return;
-    m_TargetScore = targetScore;
-
-    const auto show = [this](float score) { ShowScore(static_cast<int>(score)); };
-    m_UpdateScoreAni.Kill();
-    m_UpdateScoreAni = Animate()
-                           .Append(m_ScoreText->ScaleTo(CountUpScale, CountUpSeconds / 2).Ease(Ease::InQuad))
-                           .Append(m_ScoreText->ScaleTo(1, CountUpSeconds / 2).Ease(Ease::InBack))
-                           .Insert(0, TweenValue(m_ShownScore, targetScore, CountUpSeconds, show));
-    m_UpdateScoreAni.Then([this, isComplete] {
-        ShowScore(m_TargetScore);
+    const auto done = [this, isComplete] {
         if (isComplete)
             GameComplete();
-    });
-}
-
-void FirstGuideController::ShowScore(int score)
-{
-    m_ShownScore = score;
-    m_ScoreText->SetNumber(score);
+    };
+    m_ScoreText->CountTo(targetScore, CountUpSeconds, {this, done});
 }

@@ -14,6 +14,7 @@
 #include "engine/render/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "game/ScoreLabel.h"
 #include "game/TapText.h"
 #include "game/background/BGCanvas.h"
 #include "game/tutorial/FirstGameCompleteUI.h"
@@ -72,7 +73,7 @@ void FirstGuideController::LoadLevel()
 {
     m_CheckerBoard->LoadLevel(m_History);
     ShowHintTipText();
-    ShowScore(m_History.m_Score);
+    m_ScoreText->Show(m_History.m_Score);
     ShowTimeText();
     m_Timer->Play();
     m_CheckerBoard->SetGameState(GameState::Start);

@@ -10,6 +10,7 @@ class FirstGameCompleteUI;
 class GameScrollRect;
 class GuideCheckerBoard;
 class Rig;
+class ScoreLabel;
 class Text;
 class Timer;
 
@@ -53,7 +54,6 @@ private:
     void ShowHintTipText();
     void AddScoreEvent(int addScore, Vec2 startPos);
     void UpdateScore(int targetScore, bool isComplete);
-    void ShowScore(int score);
 
     // Skips the tutorial.
     Ref<ButtonTouchEffect> m_BackBtn;
@@ -66,7 +66,7 @@ private:
     Ref<Text> m_GuideText;
     Ref<Node> m_HintTipRect;
     Ref<Text> m_HintTipsText;
-    Ref<Text> m_ScoreText;
+    Ref<ScoreLabel> m_ScoreText;
     Ref<Node> m_ScoreTargetRect;
     Ref<Text> m_TimeText;
     Ref<Node> m_AddScoreParent;
@@ -82,9 +82,4 @@ private:
 
     Ref<Timer> m_Timer;
     TimeSpan m_UseTime;
-
-    // What the score's label reads, and what it is counting up to.
-    int m_ShownScore = 0;
-    int m_TargetScore = 0;
-    Sequence m_UpdateScoreAni;
 };

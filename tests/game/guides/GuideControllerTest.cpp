@@ -1,0 +1,81 @@
+#include "app/core/EventManager.h"
+#include "app/definitions/GameEnums.h"
+#include "drive/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "support/GameTest.h"
+
+namespace
+{
+class GuideControllerTest : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        Play("show Prefab/Game/GuideController");
+        EventManager::Instance().RegisterEvent(EventName::GuideStart, &World::Instance().Root(),
+                                               [this](const EventInfo& info) { m_IsInGuide = info.Value.As<bool>(); });
+    }
+
+    static void ShowPlayMethod(GuideType type)
+    {
+        EventManager::Instance().TriggerEvent(EventName::ShowPlayMethodGuide, {type, Vec2(), Vec2{1, 0}});
+    }
+    static Node& Find(std::string_view name) { return *Screen::NodesNamed(name).at(0); }
+
+    bool m_IsInGuide = false;
+};
+} // namespace
+
+TEST_F(GuideControllerTest, TheCardLeavesOnlyToComeBackWithAnotherLesson)
+{
+    ShowPlayMethod(GuideType::SameNear);
+    Play("wait 0.5\nsee Equal Numbers");
+    const Vec2 inView = Find("m_TipRect").AnchoredPosition();
+
+    ShowPlayMethod(GuideType::SameNear);
+    Play("wait 0.3");
+    EXPECT_EQ(Find("m_TipRect").AnchoredPosition(), inView);
+
+    ShowPlayMethod(GuideType::TenNear);
+    Play("wait 0.5");
+    EXPECT_GT(Find("m_TipRect").AnchoredPosition().y, 0);
+    Play("wait 0.7\nsee Make Ten");
+    EXPECT_TRUE(m_IsInGuide);
+}
+
+TEST_F(GuideControllerTest, TheLastCardHidesItself)
+{
+    ShowPlayMethod(GuideType::CollectAll);
+    Play("wait 3\nsee Collect Them All");
+    EXPECT_TRUE(m_IsInGuide);
+    Play("wait 0.6\nabsent m_TipRect");
+    EXPECT_FALSE(m_IsInGuide);
+}
+
+TEST_F(GuideControllerTest, TheHoleReachesToTheGivenSidesAndTheMessageKeepsClearOfIt)
+{
+    const struct
+    {
+        Vec2 cell;
+        int sides;
+        Vec2 offsetMin, offsetMax;
+    } cases[] = {
+        {{0, 0}, 0, {-2, -2}, {2, 2}},
+        {{-2, 2}, 1 | 8, {-2, -116}, {116, 2}},
+        {{2, -3.5f}, 2 | 4, {-116, -2}, {2, 116}},
+    };
+    for (const auto& [cell, sides, offsetMin, offsetMax] : cases)
+    {
+        SCOPED_TRACE(sides);
+        EventManager::Instance().TriggerEvent(EventName::ShowCollectGuide, {GuideType::FireFly, cell, sides});
+        Play("wait 0.5\nsee ELF");
+        const Node& hole = Find("m_MaskSizeRect");
+        EXPECT_EQ(hole.OffsetMin(), offsetMin);
+        EXPECT_EQ(hole.OffsetMax(), offsetMax);
+
+        const Rect box = Find("m_MessageBox").CanvasBounds();
+        EXPECT_TRUE(box.max.y < hole.CanvasBounds().min.y || box.min.y > hole.CanvasBounds().max.y);
+        EXPECT_GT(box.min.y, Find("CollectMask").CanvasBounds().min.y);
+    }
+}

@@ -20,6 +20,7 @@
 #include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalDialogData.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
+#include "game/ScoreLabel.h"
 #include "game/booster/BoostUseUI.h"
 #include "game/goals/CollectUI.h"
 #include "home/rules/IAPManager.h"
@@ -137,7 +138,7 @@ void ArcadeGameController::LoadLevel(EnterType enterType)
     m_StageIndex = player.CurrentStageIndex();
     m_LevelIndex = player.CurrentLevelIndex(m_StageIndex);
     ShowLevelLabel();
-    ShowScore(m_History->m_Score);
+    m_ScoreText->Show(m_History->m_Score);
     ShowHintTipText();
 
     Zorvane::AnalyticsManager::SendEvent(AnalyticsEvents::Play_Arcade_Game,

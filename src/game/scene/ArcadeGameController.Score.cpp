@@ -5,25 +5,17 @@
 #include "app/storage/PlayerDataModule.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
+#include "game/ScoreLabel.h"
 #include "game/background/BGCanvas.h"
 #include "puzzle/rules/ArcadeCollectHistory.h"
 
 namespace
 {
 constexpr float CountSeconds = 0.8f;
-constexpr float CountScale = 1.14f;
 constexpr float PopSeconds = 0.4f;
 constexpr float FlySeconds = 0.4f;
 constexpr float LandingScale = 0.5f;
 } // namespace
-
-void ArcadeGameController::ShowScore(int score)
-{
-    m_ScoreAni.Kill();
-    m_ShownScore = m_TargetScore = score;
-    m_ScoreText->SetNumber(score);
-    m_ScoreText->SetScale(1);
-}
 
 void ArcadeGameController::AddScoreEvent(int addScore, Vec2 startPos, float delayTime)
 {
@@ -42,28 +34,10 @@ void ArcadeGameController::AddScoreEvent(int addScore, Vec2 startPos, float dela
         .Join(popup.ScaleTo(LandingScale, FlySeconds))
         .Then([this, &popup, targetScore = m_History->m_Score] {
             popup.DestroyNode();
-            UpdateScore(targetScore, CountSeconds);
+            m_ScoreText->CountTo(targetScore, CountSeconds);
         })
         .Then(ShowPassExperienceLater());
     ShowHintTipText();
-}
-
-void ArcadeGameController::UpdateScore(int targetScore, float time)
-{
-    // Popups need not land in the order in which they were earned.
-    if (targetScore <= m_TargetScore)
-        return;
-    m_TargetScore = targetScore;
-
-    const auto count = [this, from = m_ShownScore, targetScore](float progress) {
-        m_ShownScore = from + static_cast<int>(progress * static_cast<float>(targetScore - from));
-        m_ScoreText->SetNumber(m_ShownScore);
-    };
-    m_ScoreAni.Kill();
-    m_ScoreAni = Animate()
-                     .Append(m_ScoreText->ScaleTo(CountScale, time / 2).Ease(Ease::InQuad))
-                     .Append(m_ScoreText->ScaleTo(1, time / 2).Ease(Ease::InBack))
-                     .Insert(0, TweenValue(0.0f, 1.0f, time, count));
 }
 
 Action ArcadeGameController::ShowPassExperienceLater()

@@ -15,6 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
+#include "game/ScoreLabel.h"
 #include "game/background/BGCanvas.h"
 #include "game/booster/BoostUseUI.h"
 #include "game/goals/CollectUI.h"

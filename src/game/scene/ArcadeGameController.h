@@ -17,6 +17,7 @@ class GameScrollRect;
 class MoneyButton;
 class NumberCarnivalCollectAni;
 class PropButton;
+class ScoreLabel;
 class Text;
 class Timer;
 struct EventInfo;
@@ -100,9 +101,7 @@ private:
 
     // ---- Score
 
-    void ShowScore(int score);
     void AddScoreEvent(int addScore, Vec2 startPos, float delayTime);
-    void UpdateScore(int targetScore, float time);
     // Tells the pass's button, when called, of the experience as it is now.
     static Action ShowPassExperienceLater();
 
@@ -146,7 +145,7 @@ private:
 
     Ref<Text> m_LevelText;
     Ref<Text> m_LevelTextPad;
-    Ref<Text> m_ScoreText;
+    Ref<ScoreLabel> m_ScoreText;
     Ref<Node> m_AddScoreParent;
     Ref<Text> m_AddScorePrefab;
     Ref<Text> m_HintTipsText;
@@ -181,10 +180,6 @@ private:
     Tween m_HintTipsAni;
     bool m_IsInGuide = false;
 
-    // What the label shows, and what it is counting up to.
-    int m_ShownScore = 0;
-    int m_TargetScore = 0;
-    Tween m_ScoreAni;
 
     // Since the scene was entered.
     int m_CompleteNum = 0;

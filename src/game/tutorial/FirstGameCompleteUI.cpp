@@ -53,11 +53,8 @@ void FirstGameCompleteUI::Show()
 
     const Sequence gift = FadeIn(*m_RectNormal, *m_TextBtnRect)
                               .Insert(LidLiftsAt, m_BoxUpRect->MoveYTo(LidOpenY, LidSeconds))
-                              .Insert(BoxFadesAt, m_BoxCanvasGroup->FadeTo(0, BoxFadeSeconds));
-    gift.CallAt(FirstPropAt, [this] {
-        m_OpenedObj->SetActive(true);
-        AudioManager::Instance().PlayAudioEffect("m_reward_pop");
-    });
+                              .Insert(BoxFadesAt, m_BoxCanvasGroup->FadeTo(0, BoxFadeSeconds))
+.CallAt(FirstPropAt, [this] { ShowPropUI(); });
 
     const std::pair<Node*, Vec2> landings[] = {
         {m_RocketRect, {-400, 210}}, {m_BombRect, {-200, 290}}, {m_HammerRect, {0, 350}},
@@ -73,6 +70,12 @@ void FirstGameCompleteUI::Show()
         jumpsAt += BetweenProps;
     }
     gift.Then([this] { ShowTapText(*m_TextBtnRect); });
+}
+
+void FirstGameCompleteUI::ShowPropUI()
+{
+    m_OpenedObj->SetActive(true);
+    AudioManager::Instance().PlayAudioEffect("m_reward_pop");
 }
 
 void FirstGameCompleteUI::TutorialShow()

@@ -21,6 +21,8 @@ protected:
 private:
     // Starts fading in one of the two forms, whose prompt is still to come.
     Sequence FadeIn(Node& form, Node& prompt);
+    // The moment at which the props leave the box.
+    void ShowPropUI();
     void ShowTapText(Node& prompt);
     void OnClickTapClaimBtn();
 

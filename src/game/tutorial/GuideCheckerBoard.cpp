@@ -92,14 +92,22 @@ void GuideCheckerBoard::DropClearedLines(const CellData& first, const CellData& 
 
 void GuideCheckerBoard::GuideHint()
 {
-    const std::optional<CellDataPair> pair = m_GuideList.empty() ? FindCellDataPair() : std::nullopt;
-    if (!pair)
-        return;
-    m_GuideList = {pair->first, pair->second};
-    const std::vector<CellItem*> views = ViewsOf(m_GuideList);
-    for (CellItem* view : views)
+    if (m_GuideList.empty() && HintCellPair())
+        PlayGuideHandAni();
+}
+
+bool GuideCheckerBoard::HintCellPair()
+{
+    if (const std::optional<CellDataPair> pair = FindCellDataPair())
+        m_GuideList = {pair->first, pair->second};
+    for (CellItem* view : ViewsOf(m_GuideList))
         view->UpdateHintUI(true);
-    m_Hand->TapInTurn(views.front()->GetCellPosition(), views.back()->GetCellPosition());
+    return !m_GuideList.empty();
+}
+
+void GuideCheckerBoard::PlayGuideHandAni()
+{
+    m_Hand->TapInTurn(GetCellItem(m_GuideList[0])->GetCellPosition(), GetCellItem(m_GuideList[1])->GetCellPosition());
 }
 
 void GuideCheckerBoard::StopGuideHandAni()

@@ -37,6 +37,9 @@ private:
     void AddRow(LineData* line, int row);
     // Lets go of the lines that the pair has cleared. Their views stay, showing the taken numbers.
     void DropClearedLines(const CellData& first, const CellData& second);
+    // Lights the first pair that is allowed, if there is one.
+    bool HintCellPair();
+    void PlayGuideHandAni();
     void StopGuideHandAni();
     // Ends the hint if the pair just taken has used it or spoilt it.
     void CheckIsGuideList(const CellData& a, const CellData& b);

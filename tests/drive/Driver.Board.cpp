@@ -19,6 +19,7 @@ constexpr float ReachSeconds = 8;
 // The wheel is turned a step for so many units that the cell is away.
 constexpr float UnitsPerWheelStep = 200;
 constexpr float WheelSeconds = 0.3f;
+constexpr int MostLosses = 20;
 
 // How far the cell's centre lies above (positive) or below the view; 0 when it is in it.
 float DistanceFromView(const CellItem& cell, const Rect& view)
@@ -94,6 +95,20 @@ void Driver::DoDeal(const Command& command)
     const std::string history = drawn.Start()->ToString();
     SavedLevel::WriteRecord(drawn.m_Level);
     SavedLevel::WriteHistory(history);
+}
+
+void Driver::DoWin(const Command& command)
+{
+    Autoplayer bot(*this);
+    for (int won = 0, lost = 0; won < command.Integer(0);)
+    {
+        bot.FinishLevel();
+        FailOnContentErrors();
+        if (Screen::Board()->GetGameState() == GameState::Complete)
+            ++won;
+        else if (++lost > MostLosses)
+            throw DriveError("the bot keeps losing");
+    }
 }
 
 void Driver::DoPlay(const Command& command)

@@ -67,6 +67,7 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"type", &Driver::DoType, Any},
         {"focus", &Driver::DoFocus, 1},
         {"play", &Driver::DoPlay, 1},
+        {"win", &Driver::DoWin, 1},
         {"monkey", &Driver::DoMonkey, 1},
         {"get", &Driver::DoGet, 1},
         {"expect", &Driver::DoExpect, Any},

@@ -93,6 +93,7 @@ private:
     void DoBoard(const Command& command);
     void DoDeal(const Command& command);
     void DoPlay(const Command& command);
+    void DoWin(const Command& command);
 
     std::function<void(const std::string&)> m_Print;
     TempFolder m_Scratch;

@@ -180,7 +180,6 @@ private:
     Tween m_HintTipsAni;
     bool m_IsInGuide = false;
 
-
     // Since the scene was entered.
     int m_CompleteNum = 0;
     bool m_IsTryShowDaily = false;

@@ -54,7 +54,7 @@ void FirstGameCompleteUI::Show()
     const Sequence gift = FadeIn(*m_RectNormal, *m_TextBtnRect)
                               .Insert(LidLiftsAt, m_BoxUpRect->MoveYTo(LidOpenY, LidSeconds))
                               .Insert(BoxFadesAt, m_BoxCanvasGroup->FadeTo(0, BoxFadeSeconds))
-.CallAt(FirstPropAt, [this] { ShowPropUI(); });
+                              .CallAt(FirstPropAt, [this] { ShowPropUI(); });
 
     const std::pair<Node*, Vec2> landings[] = {
         {m_RocketRect, {-400, 210}}, {m_BombRect, {-200, 290}}, {m_HammerRect, {0, 350}},

@@ -1,8 +1,11 @@
 #include "app/core/EventManager.h"
 #include "app/definitions/GameEnums.h"
+#include "board/BoardBase.h"
+#include "board/CellItem.h"
 #include "drive/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "puzzle/rules/HistoryBase.h"
 #include "support/GameTest.h"
 
 namespace
@@ -78,4 +81,18 @@ TEST_F(GuideControllerTest, TheHoleReachesToTheGivenSidesAndTheMessageKeepsClear
         EXPECT_TRUE(box.max.y < hole.CanvasBounds().min.y || box.min.y > hole.CanvasBounds().max.y);
         EXPECT_GT(box.min.y, Find("CollectMask").CanvasBounds().min.y);
     }
+}
+
+TEST_F(GameTest, ALessonOfTheSecondTutorialAllowsOnlyItsPairAndStartsAgainAfterQuitting)
+{
+    Play("include setup/consented.play\nset FirstGuideOver text 1\nset TutorialUser text 0\nplay 0\nwait 0.5");
+    const std::vector<Node*> targets = Screen::TapTargets();
+    ASSERT_EQ(targets.size(), 2u) << Screen::State();
+    for (const Node* target : targets)
+        m_Driver.TapCell(target->GetComponent<CellItem>()->GetCellData()->m_Pos);
+    Play("absent m_TipRect\nuntil m_PauseBtn");
+    EXPECT_GT(Screen::Board()->GetHistory()->m_Score, 0);
+
+    Play("restart\nplay 0\nwait 0.5\nsee Equal Numbers");
+    EXPECT_EQ(Screen::Board()->GetHistory()->m_Score, 0);
 }

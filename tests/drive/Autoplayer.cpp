@@ -5,14 +5,15 @@
 #include "drive/Driver.h"
 #include "drive/Screen.h"
 #include "engine/scene/World.h"
+#include "game/tutorial/GuideCheckerBoard.h"
 #include "support/GoalBot.h"
 
 namespace
 {
 // The first that is part of a live button's name wins.
-constexpr std::string_view WaysOn[] = {
-    "m_AcceptBtn",  "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn", "m_NextLevelBtn",
-    "m_NewGameBtn", "m_RetryBtn",         "m_PlayBtn",     "Close",       "Cancel"};
+constexpr std::string_view WaysOn[] = {"m_AcceptBtn",    "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn",
+                                       "m_NextLevelBtn", "m_NewGameBtn",       "m_RetryBtn",    "m_PlayBtn",
+                                       "m_GuideMaskBtn", "m_TapClaimBtn",      "Close",         "Cancel"};
 // For a screen that has shown none of those for a while. If it has none of these either, it is tapped in the middle.
 constexpr std::string_view LastResorts[] = {"Claim", "Continue", "Next", "Start", "Ok", "OK", "Back", "m_HomeBtn"};
 
@@ -134,7 +135,9 @@ bool Autoplayer::PressButton()
 {
     const std::vector<Node*> buttons = Screen::Buttons();
     const Node* button = FirstNamed(buttons, WaysOn);
-    if (!button && m_IdleSeconds >= LastResortSeconds)
+    // The tutorial's only other button would skip it.
+    const bool isInTutorial = dynamic_cast<GuideCheckerBoard*>(Screen::Board());
+    if (!button && !isInTutorial && m_IdleSeconds >= LastResortSeconds)
         button = FirstNamed(buttons, LastResorts);
     if (!button)
         return false;

@@ -69,7 +69,7 @@ TEST_F(FirstGuideControllerTest, AReplayEndsWithoutTheGift)
     Start();
     Play("set FirstGuideOver text 1\nset TutorialState text 1\ninclude setup/tutorial_lessons.play");
     TakeLastPairs();
-    Play("until m_GameCompleteUI/m_Obj\nabsent m_RectNormal\ntap m_GameCompleteUI/m_Obj\nwait 0.2\nexpect "
+    Play("until m_TapClaimBtn\nabsent m_RectNormal\ntap m_TapClaimBtn\nwait 0.2\nexpect "
          "TutorialState 0");
     EXPECT_EQ(Scene(), GameScene::Home);
 }

@@ -66,8 +66,9 @@ TEST_F(FirstGuideControllerTest, TheGiftCannotBeTappedAwayBeforeItHasOpened)
 
 TEST_F(FirstGuideControllerTest, AReplayEndsWithoutTheGift)
 {
-    Start();
-    Play("set FirstGuideOver text 1\nset TutorialState text 1\ninclude setup/tutorial_lessons.play");
+    Start("set FirstGuideOver text 1\n");
+    Play("until m_SettingBtn\ntap m_SettingBtn\nuntil m_TutorialsBtn\ntap m_TutorialsBtn\nwait 1");
+    Play("include setup/tutorial_lessons.play");
     TakeLastPairs();
     Play("until m_TapClaimBtn\nabsent m_RectNormal\ntap m_TapClaimBtn\nwait 0.2\nexpect "
          "TutorialState 0");

@@ -11,9 +11,9 @@
 namespace
 {
 // The first that is part of a live button's name wins.
-constexpr std::string_view WaysOn[] = {"m_AcceptBtn",    "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn",
-                                       "m_NextLevelBtn", "m_NewGameBtn",       "m_RetryBtn",    "m_PlayBtn",
-                                       "m_GuideMaskBtn", "m_TapClaimBtn",      "Close",         "Cancel"};
+constexpr std::string_view WaysOn[] = {
+    "m_AcceptBtn", "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn", "m_NextLevelBtn", "m_NewGameBtn", "m_RetryBtn",
+    "m_PlayBtn",   "m_GuideMaskBtn",     "m_TapClaimBtn", "m_SignInBtn", "Close",          "Cancel"};
 // For a screen that has shown none of those for a while. If it has none of these either, it is tapped in the middle.
 constexpr std::string_view LastResorts[] = {"Claim", "Continue", "Next", "Start", "Ok", "OK", "Back", "m_HomeBtn"};
 

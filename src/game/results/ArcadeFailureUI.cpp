@@ -55,6 +55,13 @@ bool CanReviveByVideo(int failureNum)
     return failureNum <= (isFreeUser ? FreeUserVideoRevives : OtherVideoRevives) &&
            RewardPropController::Instance().CheckCanVideoRevive() && !GameManager::IsPC();
 }
+
+template <class... Payload>
+void Answer(std::string_view eventName, Payload... payload)
+{
+    EventManager::Instance().TriggerEvent(EventName::UpdateStoreSort, CanvasLayer::UI);
+    EventManager::Instance().TriggerEvent(eventName, payload...);
+}
 } // namespace
 
 void ArcadeFailureUI::Bind(Fields& fields)
@@ -132,6 +139,8 @@ void ArcadeFailureUI::SetUpPanel()
     m_EggAni->ClearTracks();
     m_HeartAni->ClearTracks();
     m_HeartAni->SetTimeScale(0);
+    // The coins stay in sight while they may be spent.
+    EventManager::Instance().TriggerEvent(EventName::UpdateStoreSort, CanvasLayer::UpUI);
 
     if (m_FailStatus == FailStatus::CanRevive)
         ShowReviveUI();
@@ -247,7 +256,7 @@ void ArcadeFailureUI::ShowCloseAni(bool isRevive)
                            m_RectADFree->Hide();
                            m_ContentObj->SetActive(false);
                            if (isRevive)
-                               EventManager::Instance().TriggerEvent(EventName::ArcadeRevive);
+                               Answer(EventName::ArcadeRevive);
                        });
 
     if (isRevive)
@@ -258,7 +267,7 @@ void ArcadeFailureUI::ShowCloseAni(bool isRevive)
         return;
     }
     AnalyticsManager::SendEvent(AnalyticsEvents::Click_Fail_Retry);
-    EventManager::Instance().TriggerEvent(EventName::ArcadeRestart, EnterType::Home);
+    Answer(EventName::ArcadeRestart, EnterType::Home);
 }
 
 void ArcadeFailureUI::SendWithMode(std::string_view eventName)

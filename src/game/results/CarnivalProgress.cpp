@@ -152,12 +152,17 @@ Sequence CarnivalProgress::PlayeNumberCarnivalAnim()
         .Append(PlayTiers(arcadeAmount));
 }
 
-// The tiers are paid as the total is stored, when the digits have landed; what follows only shows it.
 void CarnivalProgress::DropNumbers(int arcadeAmount, bool isDoubleReward)
 {
     m_NumberCarnivalAni->OnPlayCollectNumberAni(m_ImgNum->WorldPosition(), isDoubleReward,
-                                                {this, [arcadeAmount] { NumberCarnival::Bank(arcadeAmount); }});
+                                                {this, [arcadeAmount] { SaveNumberCarnivalDatas(arcadeAmount); }});
     PlayNumberProgressAni();
+}
+
+// The tiers are paid as the total is stored; the bar and its pop-ups only show it.
+void CarnivalProgress::SaveNumberCarnivalDatas(int arcadeAmount)
+{
+    NumberCarnival::Bank(arcadeAmount);
 }
 
 void CarnivalProgress::PlayNumberProgressAni()

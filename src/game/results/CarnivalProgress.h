@@ -38,6 +38,7 @@ private:
 
     Sequence FadeIn();
     void DropNumbers(int arcadeAmount, bool isDoubleReward);
+    static void SaveNumberCarnivalDatas(int arcadeAmount);
     void PlayNumberProgressAni();
     Sequence PlayTiers(int arcadeAmount);
     Sequence FillBar(int from, int to, const NumberCarnivalData& tier, float seconds);

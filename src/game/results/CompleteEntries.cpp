@@ -36,13 +36,13 @@ bool HasNewbie()
 void CompleteEntries::Bind(Fields& fields)
 {
     Component::Bind(fields);
-    BIND(fields, m_TreasureSlot, m_DiziSlot, m_WinningStreakSlot, m_NewbieSlot);
+    BIND(fields, m_LeftItem_1, m_LeftItem_3, m_RightItem_3, m_RightItem_4);
     BIND(fields, m_TreasureItem, m_SaleOfferItem, m_DiziItem, m_TenPassPurchaseItem, m_WinningStreakItem, m_NewbieItem);
 }
 
 void CompleteEntries::UpdateSlots()
 {
-    m_TreasureSlot->SetActive(HasTreasure());
+    m_LeftItem_1->SetActive(HasTreasure());
     DiziManager::Instance().CheckStartNewActivitie();
     UpdateOnlineBtnState();
     NewbieManager::Instance().CheckUpdate();
@@ -53,12 +53,12 @@ void CompleteEntries::UpdateSlots()
 
 void CompleteEntries::UpdateOnlineBtnState()
 {
-    m_DiziSlot->SetActive(HasDizi());
+    m_LeftItem_3->SetActive(HasDizi());
 }
 
 void CompleteEntries::UpdateNewbieBtnState()
 {
-    m_NewbieSlot->SetActive(HasNewbie());
+    m_RightItem_4->SetActive(HasNewbie());
 }
 
 void CompleteEntries::UpdateWinStreakSlot()
@@ -71,7 +71,7 @@ void CompleteEntries::UpdateWinStreakSlot()
     streak.SetPlayResultChangeAniFinish();
 
     const bool isShown = streak.CanShow();
-    m_WinningStreakSlot->SetActive(isShown);
+    m_RightItem_3->SetActive(isShown);
     if (isShown)
         m_WinningStreakItem->Init(true, m_PlayWinStreakAni);
     else

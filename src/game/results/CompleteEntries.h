@@ -33,10 +33,11 @@ protected:
 private:
     void UpdateWinStreakSlot();
 
-    Ref<Node> m_TreasureSlot;
-    Ref<Node> m_DiziSlot;
-    Ref<Node> m_WinningStreakSlot;
-    Ref<Node> m_NewbieSlot;
+    // The slots of the treasure, Dizi, streak and newbie entries. A hidden one lets those below it move up.
+    Ref<Node> m_LeftItem_1;
+    Ref<Node> m_LeftItem_3;
+    Ref<Node> m_RightItem_3;
+    Ref<Node> m_RightItem_4;
 
     Ref<TreasureItem> m_TreasureItem;
     Ref<SaleOfferItem> m_SaleOfferItem;

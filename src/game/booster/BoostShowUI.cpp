@@ -8,6 +8,7 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
 #include "app/ui/CountdownLabel.h"
+#include "app/ui/RewardedVideo.h"
 #include "app/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
@@ -136,13 +137,7 @@ void BoostShowUI::OnClickBoosterBtn()
 
 void BoostShowUI::WatchVideo()
 {
-    const auto onResult = [this](bool isWatched) {
-        if (isWatched)
-            TakeBooster();
-    };
-    if (!Zorvane::AdManager::ShowRewardedAd(AdPlacement::Reward::Boost_EnterGame,
-                                            {{std::string(EnumName(PropType::Boost)), 1}}, {}, {this, onResult}))
-        UIManager::Instance().ShowMessage(LanguageKey::video_load_fail);
+    RewardedVideo::Offer(this, AdPlacement::Reward::Boost_EnterGame, {{std::string(EnumName(PropType::Boost)), 1}}, [this] { TakeBooster(); });
 }
 
 void BoostShowUI::TakeBooster()

@@ -5,6 +5,7 @@
 #include "app/definitions/AnalyticsEvents.h"
 #include "app/definitions/ResourceType.h"
 #include "app/storage/PlayerDataModule.h"
+#include "app/ui/RewardedVideo.h"
 #include "app/ui/UIManager.h"
 #include "engine/core/Strings.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
@@ -48,12 +49,7 @@ void ArcadeFailureUI::OnClickReviveVideoBtn()
         return;
     }
 
-    const auto onVideoOver = [this](bool wasWatched) {
-        if (wasWatched)
-            ReviveByVideo(AnalyticsEvents::Click_Revive_Video);
-    };
-    if (!AdManager::ShowRewardedAd(AdPlacement::Reward::Revive, {{RevivePlace, 1}}, {}, {this, onVideoOver}))
-        UIManager::Instance().ShowMessage(LanguageKey::video_load_fail);
+    RewardedVideo::Offer(this, AdPlacement::Reward::Revive, {{RevivePlace, 1}}, [this] { ReviveByVideo(AnalyticsEvents::Click_Revive_Video); });
 }
 
 void ArcadeFailureUI::OnClickReviveVipBtn()

@@ -15,7 +15,8 @@ constexpr std::string_view WaysOn[] = {
     "m_AcceptBtn", "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn", "m_NextLevelBtn", "m_NewGameBtn", "m_RetryBtn",
     "m_PlayBtn",   "m_GuideMaskBtn",     "m_TapClaimBtn", "m_SignInBtn", "Close",          "Cancel"};
 // For a screen that has shown none of those for a while. If it has none of these either, it is tapped in the middle.
-constexpr std::string_view LastResorts[] = {"Claim", "Continue", "Next", "Start", "Ok", "OK", "Back", "m_HomeBtn", "m_SignInBtn", "m_VideoBtn"};
+constexpr std::string_view LastResorts[] = {"Claim", "Continue", "Next",      "Start",       "Ok",
+                                            "OK",    "Back",     "m_HomeBtn", "m_SignInBtn", "m_VideoBtn"};
 
 constexpr float LookSeconds = 0.25f;
 constexpr float LastResortSeconds = 2;

@@ -137,7 +137,8 @@ void BoostShowUI::OnClickBoosterBtn()
 
 void BoostShowUI::WatchVideo()
 {
-    RewardedVideo::Offer(this, AdPlacement::Reward::Boost_EnterGame, {{std::string(EnumName(PropType::Boost)), 1}}, [this] { TakeBooster(); });
+    RewardedVideo::Offer(this, AdPlacement::Reward::Boost_EnterGame, {{std::string(EnumName(PropType::Boost)), 1}},
+                         [this] { TakeBooster(); });
 }
 
 void BoostShowUI::TakeBooster()

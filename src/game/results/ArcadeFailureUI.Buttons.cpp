@@ -49,7 +49,8 @@ void ArcadeFailureUI::OnClickReviveVideoBtn()
         return;
     }
 
-    RewardedVideo::Offer(this, AdPlacement::Reward::Revive, {{RevivePlace, 1}}, [this] { ReviveByVideo(AnalyticsEvents::Click_Revive_Video); });
+    RewardedVideo::Offer(this, AdPlacement::Reward::Revive, {{RevivePlace, 1}},
+                         [this] { ReviveByVideo(AnalyticsEvents::Click_Revive_Video); });
 }
 
 void ArcadeFailureUI::OnClickReviveVipBtn()

@@ -34,10 +34,7 @@ protected:
         Resources::AddFolder(m_StandIns.Path());
     }
 
-    void BootHome(std::string_view setup = {})
-    {
-        Play(Format("include setup/early.play\n{0}\nwait 1", setup));
-    }
+    void BootHome(std::string_view setup = {}) { Play(Format("include setup/early.play\n{0}\nwait 1", setup)); }
 
     void CloseTop()
     {
@@ -47,8 +44,8 @@ protected:
 
     static void Resume()
     {
-    World::Instance().SetPaused("test", true);
-    World::Instance().SetPaused("test", false);
+        World::Instance().SetPaused("test", true);
+        World::Instance().SetPaused("test", false);
     }
 
     static const std::vector<std::string>& Browsed()
@@ -72,8 +69,12 @@ TEST_F(HomeScreensTest, DueDialogsComeOneAtATimeInOrderAndWaitForAnyOther)
             set TenPassEndDate text 2099-01-01
             wait 1)");
     using namespace UIPath;
-    const std::vector<std::string> due = {WinningStreakRewardClaimDialog, FreeLimitedTimeBoostDialog, TenPassStartDialog,
-                                          DiziDialog, NewbieDialog, TenRushStartDialog};
+    const std::vector<std::string> due = {WinningStreakRewardClaimDialog,
+                                          FreeLimitedTimeBoostDialog,
+                                          TenPassStartDialog,
+                                          DiziDialog,
+                                          NewbieDialog,
+                                          TenRushStartDialog};
     NewbieSaveData newbie = NewbieManager::Instance().GetSaveData();
     newbie.m_OpenType = OpenType::Display;
     NewbieManager::Instance().SetSaveData(newbie);
@@ -97,7 +98,8 @@ TEST_F(HomeScreensTest, EachButtonLeadsToItsScreen)
 {
     using namespace UIPath;
     BootHome("set UnlockedLevelIndex int 14\nset ArcadeLevelIndex_0 int 14\nset PropCoinNum int 10");
-    StandInFor({ShopPanel, RemoveAdsNoticeDialog, NumberCarnivalPanel, EndlessTreasureDialog, MidNightPartyDialog, TenPassSaleDialog, ADFreePrivilegeDialog});
+    StandInFor({ShopPanel, RemoveAdsNoticeDialog, NumberCarnivalPanel, EndlessTreasureDialog, MidNightPartyDialog,
+                TenPassSaleDialog, ADFreePrivilegeDialog});
     const std::pair<const char*, const char*> ways[] = {
         {"tap m_StoreBtn/ShoppingButton", ShopPanel},
         {"tap m_NoAdsBtn\nwait 0.1\nabsent m_NoticeMarkObj", RemoveAdsNoticeDialog},

@@ -8,6 +8,8 @@
 #include "game/tutorial/GuideCheckerBoard.h"
 #include "support/GoalBot.h"
 
+#include <numeric>
+
 namespace
 {
 // The first that is part of a live button's name wins.
@@ -23,11 +25,6 @@ constexpr float LastResortSeconds = 2;
 constexpr float BlindTapSeconds = 20;
 constexpr float PatienceSeconds = 60;
 constexpr int MostTapsInLevel = 3000;
-
-const ArcadeCollectBoard* LevelBoard()
-{
-    return dynamic_cast<ArcadeCollectBoard*>(Screen::Board());
-}
 
 bool IsDecided(const BoardBase& board)
 {
@@ -49,11 +46,14 @@ CellList GuidedMove(const BoardBase& board, const ArcadeCollectHistory& rules)
         const CellItem* view = board.GetCellItem(cell);
         return view && view->OwnSorting();
     };
+    const LineRange inView = board.GetShowIndex();
+    std::vector<int> linesInView(inView.last - inView.first + 1);
+    std::iota(linesInView.begin(), linesInView.end(), inView.first);
+
     CellList move;
-    for (const CellItem* view : board.GetComponentsInChildren<CellItem>())
+    for (CellData* cell : rules.CellsOfLines(linesInView))
     {
-        CellData* cell = view->OwnSorting() ? view->GetCellData() : nullptr;
-        if (!cell)
+        if (!isLifted(cell))
             continue;
         for (CellData* partner : rules.GetCellDataPairList(*cell))
             if (isLifted(partner) && (move.empty() || rules.IsPairCollect(cell)))
@@ -77,11 +77,23 @@ const Node* FirstNamed(const std::vector<Node*>& buttons, std::span<const std::s
 {
     for (const std::string_view name : names)
         for (const Node* button : buttons)
-            if (button->Name().find(name) != std::string::npos)
+            if (button->Name().find(name) != std::string::npos && Screen::IsTappable(*button))
                 return button;
     return nullptr;
 }
 } // namespace
+
+const BoardBase* Autoplayer::Board()
+{
+    if (!m_Board || !m_Board->IsActive())
+        m_Board = Screen::Board();
+    return m_Board;
+}
+
+const BoardBase* Autoplayer::LevelBoard()
+{
+    return dynamic_cast<const ArcadeCollectBoard*>(Board());
+}
 
 void Autoplayer::ReachLevel()
 {
@@ -92,12 +104,12 @@ void Autoplayer::ReachLevel()
 void Autoplayer::FinishLevel()
 {
     m_Taps = 0;
-    const auto isOver = [] { return LevelBoard() && IsDecided(*LevelBoard()); };
+    const auto isOver = [this] { return LevelBoard() && IsDecided(*LevelBoard()); };
     while (isOver())
         Step();
     while (!isOver())
         Step();
-    m_Driver.WaitUntil([] { return LevelBoard()->IsDone(); }, PatienceSeconds);
+    m_Driver.WaitUntil([this] { return LevelBoard()->IsDone(); }, PatienceSeconds);
 }
 
 void Autoplayer::Step()
@@ -118,7 +130,7 @@ void Autoplayer::Step()
 
 bool Autoplayer::TapBoard()
 {
-    const BoardBase* board = Screen::Board();
+    const BoardBase* board = Board();
     if (!board || !TakesMoves(*board))
         return false;
     const CellList move = ChooseMove(*board);
@@ -134,7 +146,7 @@ bool Autoplayer::TapBoard()
 
 bool Autoplayer::PressButton()
 {
-    const std::vector<Node*> buttons = Screen::Buttons();
+    const std::vector<Node*> buttons = Screen::ActiveButtons();
     const Node* button = FirstNamed(buttons, WaysOn);
     // The tutorial's only other button would skip it.
     const bool isInTutorial = dynamic_cast<GuideCheckerBoard*>(Screen::Board());

@@ -34,6 +34,16 @@ std::vector<Node*> ActiveNodes(const std::function<bool(const Node&)>& isWanted)
     return nodes;
 }
 
+BoardBase* ActiveBoardUnder(const Node& node)
+{
+    if (!node.IsActive())
+        return nullptr;
+    BoardBase* board = node.GetComponent<BoardBase>();
+    for (int index = 0; !board && index < node.ChildCount(); ++index)
+        board = ActiveBoardUnder(*node.Child(index));
+    return board;
+}
+
 bool LiesUnder(const Node& node, std::span<const std::string> names)
 {
     for (const Node* above = node.Parent(); above && !names.empty(); above = above->Parent())
@@ -132,6 +142,11 @@ std::vector<Node*> Screen::Buttons()
     return ActiveNodes([](const Node& node) { return node.GetComponent<Button>() && IsTappable(node); });
 }
 
+std::vector<Node*> Screen::ActiveButtons()
+{
+    return ActiveNodes([](const Node& node) { return node.GetComponent<Button>() != nullptr; });
+}
+
 std::vector<Text*> Screen::Texts()
 {
     std::vector<Text*> texts = World::Instance().Root().GetComponentsInChildren<Text>();
@@ -146,10 +161,7 @@ std::vector<std::string> Screen::Dialogs()
 
 BoardBase* Screen::Board()
 {
-    for (BoardBase* board : World::Instance().Scene().GetComponentsInChildren<BoardBase>())
-        if (board->IsActive())
-            return board;
-    return nullptr;
+    return ActiveBoardUnder(World::Instance().Scene());
 }
 
 std::string Screen::State()

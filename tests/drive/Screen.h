@@ -24,6 +24,8 @@ bool IsTappable(const Node& node);
 std::vector<Node*> TapTargets();
 // Those of them that are buttons.
 std::vector<Node*> Buttons();
+// All buttons that are showing, covered or not.
+std::vector<Node*> ActiveButtons();
 // The labels that are not empty, hidden, faded out or off screen.
 std::vector<Text*> Texts();
 // The paths of the open dialogs, the latest first.

@@ -129,6 +129,8 @@ void HammerUI::UseProp()
     const char* strike = m_HammerData.m_IsHammer ? "hammer" : "bomb";
     m_HammerAni->SetActive(true);
     m_HammerAni->SetSkin(strike);
+    // The hammer swings in from the middle of the screen.
+    m_HammerAni->SetMirrored(m_HammerAni->WorldPosition().x < 0);
     m_HammerAni->ClearTracks();
     m_HammerAni->Play(strike);
     EventManager::Instance().TriggerEvent(EventName::HideHammerToast);

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "game/tutorial/GuideCheckerBoard.h"
 #include "support/GoalBot.h"
 
@@ -16,7 +17,7 @@ namespace
 constexpr std::string_view WaysOn[] = {
     "m_AcceptBtn", "m_CollectRewardBtn", "m_ContinueBtn", "m_ResumeBtn", "m_NextLevelBtn", "m_NewGameBtn", "m_RetryBtn",
     "m_PlayBtn",   "m_GuideMaskBtn",     "m_TapClaimBtn", "m_SignInBtn", "Close",          "Cancel"};
-// For a screen that has shown none of those for a while. If it has none of these either, it is tapped in the middle.
+// For a screen that has shown none of those for a while. Then comes any green button, and at last a tap in the middle.
 constexpr std::string_view LastResorts[] = {"Claim", "Continue", "Next",      "Start",       "Ok",
                                             "OK",    "Back",     "m_HomeBtn", "m_SignInBtn", "m_VideoBtn"};
 
@@ -79,6 +80,17 @@ const Node* FirstNamed(const std::vector<Node*>& buttons, std::span<const std::s
         for (const Node* button : buttons)
             if (button->Name().find(name) != std::string::npos && Screen::IsTappable(*button))
                 return button;
+    return nullptr;
+}
+
+const Node* MainAction(const std::vector<Node*>& buttons)
+{
+    for (const Node* button : buttons)
+    {
+        const Image* face = button->GetComponent<Image>();
+        if (face && face->GetSprite().Name().starts_with("ui/button_green") && Screen::IsTappable(*button))
+            return button;
+    }
     return nullptr;
 }
 } // namespace
@@ -149,9 +161,12 @@ bool Autoplayer::PressButton()
     const std::vector<Node*> buttons = Screen::ActiveButtons();
     const Node* button = FirstNamed(buttons, WaysOn);
     // The tutorial's only other button would skip it.
-    const bool isInTutorial = dynamic_cast<GuideCheckerBoard*>(Screen::Board());
+    const bool isInTutorial = dynamic_cast<const GuideCheckerBoard*>(Board());
     if (!button && !isInTutorial && m_IdleSeconds >= LastResortSeconds)
+    {
         button = FirstNamed(buttons, LastResorts);
+        button = button ? button : MainAction(buttons);
+    }
     if (!button)
         return false;
     m_Driver.Tap(*button);

@@ -92,9 +92,16 @@ void Driver::DoDeal(const Command& command)
 {
     DrawnBoard drawn(command.Rest(0));
     drawn.m_Level.id = PlayerDataModule::Instance().CurrentLevelIndex();
-    const std::string history = drawn.Start()->ToString();
+    const std::unique_ptr<ArcadeCollectHistory> rules = drawn.Start();
+    const std::pair<bool, CollectType> goals[] = {{rules->m_IsGrass, CollectType::SpecialCell},
+                                                  {rules->m_IsFireFly, CollectType::FireFly},
+                                                  {rules->m_IsPlanet, CollectType::Planet},
+                                                  {rules->m_IsFlip, CollectType::Floor}};
+    for (const auto& [isGoal, category] : goals)
+        if (isGoal)
+            drawn.m_Level.AddCollectType(category);
     SavedLevel::WriteRecord(drawn.m_Level);
-    SavedLevel::WriteHistory(history);
+    SavedLevel::WriteHistory(rules->ToString());
 }
 
 void Driver::DoWin(const Command& command)

@@ -285,8 +285,11 @@ void Driver::DoSkip(const Command& command)
 void Driver::DoUntil(const Command& command)
 {
     const auto isTappable = [&] {
-        return std::ranges::any_of(Screen::NodesNamed(command.Word(0)),
-                                   [](const Node* node) { return Screen::IsTappable(*node); });
+        return std::ranges::any_of(Screen::NodesNamed(command.Word(0)), [](const Node* node) {
+            // A button that is still on its way in would slip from under the finger.
+            const UIBase* dialog = node->GetComponentInParents<UIBase>();
+            return !(dialog && dialog->IsOpening()) && Screen::IsTappable(*node);
+        });
     };
     if (!WaitUntil(isTappable, command.Count() > 1 ? command.Seconds(1) : DefaultPatienceSeconds))
         throw DriveError("it never became tappable; the screen holds " + Screen::State());

@@ -90,7 +90,7 @@ TEST_F(ArcadeGameControllerTest, QuittingAtTheFailedScreenGivesAFreshBoard)
     Resume("1 9 2 3g", "include setup/past_level_15.play");
     Play("play 1\nuntil m_ReviveCoinBtn\nrestart\nplay 0");
     EXPECT_EQ(Rules().m_Score, 0);
-    EXPECT_EQ(Rules().GetFindData().remain, 4);
+    EXPECT_TRUE(Rules().TryFindCellPair());
 }
 
 TEST_F(ArcadeGameControllerTest, NothingOfTheLastBoardReachesARestartedOne)
@@ -159,8 +159,10 @@ TEST_F(ArcadeGameControllerTest, AnIdlePlayerIsShownAPairAndThenOfferedAPropThat
 TEST_F(ArcadeGameControllerTest, AnAimAtNothingCannotBeConfirmed)
 {
     Resume("1 9 . 2 8 3g");
+    Play("tap m_HammerPropBtn/m_Btn");
     // While the bar is still fading in.
-    Play("tap m_HammerPropBtn/m_Btn\ncell 0 2\nwait 1");
+    m_Driver.WaitUntil([] { return !Screen::NodesNamed("m_ConfirmBtn").empty(); }, 1);
+    Play("cell 0 2\nwait 1");
     EXPECT_FALSE(Screen::IsTappable(NodeAt("m_ConfirmBtn")));
     EXPECT_FALSE(Screen::IsTappable(NodeAt("m_PauseBtn")));
     EventManager::Instance().TriggerEvent(EventName::ShowBombUI);

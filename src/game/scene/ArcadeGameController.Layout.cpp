@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
 #include "sdk/ads/AdManager.h"
+#include "sdk/core/FirebaseRemoteConfig.h"
 
 namespace
 {
@@ -18,6 +19,12 @@ constexpr float PadBottomUIScale = 0.8f;
 constexpr Vec2 PadCarnivalPosition{52, -8};
 
 constexpr float PassScoreSpeed = 1.5f;
+
+bool WillShowBanner()
+{
+    return !Zorvane::AdManager::IsRemovedAds() && Zorvane::FirebaseRemoteConfig::IsBannerEnabled() &&
+           GameManager::CheckCanShowAD();
+}
 } // namespace
 
 void ArcadeGameController::ApplyPadLayout()
@@ -38,8 +45,7 @@ void ArcadeGameController::ApplyPadLayout()
 void ArcadeGameController::UpdateBottomAd()
 {
     const bool isPad = GameManager::IsPad();
-    const bool hasBanner = !Zorvane::AdManager::IsRemovedAds() && GameManager::CheckCanShowAD();
-    const float bannerRoom = hasBanner ? BannerHeight : 0;
+    const float bannerRoom = WillShowBanner() ? BannerHeight : 0;
     m_BottomUI->SetAnchoredY(bannerRoom + (isPad ? PadBottomUIY : 0));
     m_BoardRect->SetOffsetMin({m_BoardRect->OffsetMin().x, bannerRoom + (isPad ? PadBoardBottom : PhoneBoardBottom)});
 

@@ -1,4 +1,5 @@
 #include "app/core/EventManager.h"
+#include "app/core/SceneController.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/UIManager.h"
 #include "board/BoardBase.h"
@@ -9,6 +10,8 @@
 #include "support/DrawnBoard.h"
 #include "support/GameTest.h"
 #include "support/Services.h"
+
+#include <set>
 
 namespace
 {
@@ -177,4 +180,22 @@ TEST_F(ArcadeGameControllerTest, TheBoardTakesTheBannersRoomOnceAdsAreGone)
     Zorvane::AdManager::SetRemoveAdsState(true);
     EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_UPDATE_NO_ADS_STATE);
     EXPECT_EQ(NodeAt("m_ShowRect").Height(), height + 150);
+}
+
+TEST_F(ArcadeGameControllerTest, ALevelPlaysThroughWithEachBooster)
+{
+    std::set<BoostPropType> played;
+    Play("include setup/veteran.play\nset PropBoostNum int 99\nuntil m_PlayBtn\ntap m_PlayBtn");
+    for (int attempt = 0; attempt < 99 && played.size() < 5; ++attempt)
+    {
+        Play("until m_BoosterBtn\nwait 0.5\ntap m_BoosterBtn\nplay 0");
+        ASSERT_NE(Rules().m_BoostPropType, BoostPropType::None);
+        if (played.insert(Rules().m_BoostPropType).second)
+            Play("play 1");
+        PlayerDataModule::Instance().GameRestart();
+        Play("set ArcadeLevelIndex_3 int 1");
+        SceneController::Instance().LoadScene(GameScene::ArcadeGame);
+        Play("wait 0.1");
+    }
+    EXPECT_EQ(played.size(), 5u);
 }

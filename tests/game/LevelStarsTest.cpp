@@ -12,8 +12,11 @@ TEST_F(LevelStarsTest, GoalsCountByTheirKind)
         const char* board;
         int stars;
     } cases[] = {
-        {"1g 2g 3p 4f", 1 + 1 + 3 + 3}, {"1* 2! 3?", 6 + 10 + 8}, {"Y3 B3 G3 P L", 6 + 8 + 10 + 4 + 1},
-        {"1d 2o 3", 2 + 3},             {"1i 2~ S 3l", 0},
+        {"1g 2g 3p 4f", 1 + 1 + 3 + 3},
+        {"1* 2! 3?", 6 + 10 + 8},
+        {"Y3 B3 G3 P L", 6 + 8 + 10 + 4 + 1},
+        {"1d 2o 3", 2 + 3},
+        {"1i 2~ S 3l", 0},
     };
     for (const auto& [board, stars] : cases)
         EXPECT_EQ(LevelStars::GetCollectStarNum(DrawnBoard(board).m_Level), stars) << board;

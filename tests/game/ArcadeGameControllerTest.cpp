@@ -5,6 +5,7 @@
 #include "board/BoardBase.h"
 #include "drive/Screen.h"
 #include "engine/ui/Text.h"
+#include "events/streak_pass_rush/rules/TournamentController.h"
 #include "puzzle/saving/SavedLevel.h"
 #include "sdk/ads/AdManager.h"
 #include "support/DrawnBoard.h"
@@ -198,4 +199,17 @@ TEST_F(ArcadeGameControllerTest, ALevelPlaysThroughWithEachBooster)
         Play("wait 0.1");
     }
     EXPECT_EQ(played.size(), 5u);
+}
+
+TEST_F(ArcadeGameControllerTest, LeavingARushLevelWithoutStarsEndsTheRun)
+{
+    Play("include setup/veteran.play\nwait 1");
+    TournamentController::Instance().SetIsInTenRushMode(true);
+    SceneController::Instance().LoadScene(GameScene::ArcadeGame);
+    Play("wait 0.1\nplay 0");
+    EXPECT_EQ(Label("ScoreRow/m_LevelText"), "1");
+
+    Play("tap m_PauseBtn\nuntil PauseDialog/m_HomeBtn\ntap PauseDialog/m_HomeBtn\nwait 1");
+    EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::Home);
+    EXPECT_FALSE(TournamentController::Instance().IsInTenRushMode());
 }

@@ -3,12 +3,14 @@
 #include "engine/core/Format.h"
 #include "engine/storage/Store.h"
 #include "puzzle/model/Lists.h"
+#include "support/GeneratedLevels.h"
 #include "support/PuzzleTest.h"
 
 namespace
 {
 constexpr int MostMoves = 400;
 constexpr int MostRevives = 3;
+constexpr int LongestRush = 150;
 constexpr float RestoreChance = 0.05f;
 
 // A level that no designer would make: any goals together, and obstacles strewn at random.
@@ -44,6 +46,11 @@ ArcadeLevel GeneratedLevel()
     PlayerDataModule& player = PlayerDataModule::Instance();
     player.SetCurrentStageIndex(Random::Range(0, player.StageCount()));
     return player.GetArcadeLevel(Random::Range(0, GameDefine::ArcadeStageLevel));
+}
+
+ArcadeLevel RushLevel()
+{
+    return GenerateLevel(GameMode::TenRush, 0, Random::Range(0, LongestRush));
 }
 
 class RandomPlayTest : public PuzzleTest
@@ -130,4 +137,10 @@ TEST_F(RandomPlaySoak, StrewnLevelsStaySound)
 TEST_F(RandomPlaySoak, GeneratedLevelsStaySound)
 {
     PlayLevels(2000, GeneratedLevel);
+}
+
+TEST_F(RandomPlaySoak, RushLevelsStaySound)
+{
+    PlayLevels(600, RushLevel);
+    EXPECT_EQ(Player().CurrentGameMode(), GameMode::TenRush);
 }

@@ -82,23 +82,37 @@ int CrossTargeting::LengthAlong(Axis axis, const CellList& cells) const
 
 CellList CrossTargeting::CellsAlong(Axis axis, int verticalReach) const
 {
-    CellList cells;
-    const auto add = [&](int showIndex, int column) {
-        if (CellData* cell = m_Rules.GetShownCell(showIndex, column); cell && cell != &m_Cell)
-            cells.push_back(cell);
-    };
-
-    if (axis == Vertical)
+    switch (axis)
     {
-        const LineRange window = GetElimLineVerticalRange(verticalReach);
-        for (int showIndex = window.first; showIndex <= window.last; ++showIndex)
-            add(showIndex, m_Column);
-        return cells;
+    case Horizontal: return GetElimForwardList();
+    case Rising: return GetElimForwardUpList();
+    case Vertical: return GetElimUpList(verticalReach);
+    default: return GetElimBackUpList();
     }
+}
 
-    const int slope = axis == Horizontal ? 0 : (axis == Rising ? -1 : 1);
+CellList CrossTargeting::CellsAcross(int rowsPerColumn) const
+{
+    CellList cells;
     for (int column = 0; column <= LastColumn; ++column)
-        add(m_ShowIndex + slope * (column - m_Column), column);
+    {
+        CellData* cell = m_Rules.GetShownCell(m_ShowIndex + rowsPerColumn * (column - m_Column), column);
+        if (cell && cell != &m_Cell)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+CellList CrossTargeting::GetElimUpList(int reach) const
+{
+    const LineRange window = GetElimLineVerticalRange(reach);
+
+    CellList cells;
+    for (int showIndex = window.first; showIndex <= window.last; ++showIndex)
+    {
+        if (showIndex != m_ShowIndex)
+            cells.push_back(m_Rules.GetShownCell(showIndex, m_Column));
+    }
     return cells;
 }
 

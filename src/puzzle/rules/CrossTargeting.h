@@ -36,6 +36,12 @@ private:
 
     // The other cells of a line, in order.
     CellList CellsAlong(Axis axis, int verticalReach) const;
+    CellList GetElimForwardList() const { return CellsAcross(0); }
+    CellList GetElimForwardUpList() const { return CellsAcross(-1); }
+    CellList GetElimBackUpList() const { return CellsAcross(1); }
+    CellList GetElimUpList(int reach) const;
+    // A line from the left edge to the right one, which drops by so many shown lines with each column.
+    CellList CellsAcross(int rowsPerColumn) const;
     // The show indexes that the vertical line covers: `wantNum` each way, shifted where the board ends sooner.
     LineRange GetElimLineVerticalRange(int wantNum) const;
     ElimCrossData::LineData HitAlong(int direction) const;

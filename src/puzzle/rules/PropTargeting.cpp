@@ -44,31 +44,41 @@ CellData* PropTargeting::GetCollectCell() const
     const CellList cells = AllCells();
     if (CellData* worthHitting = Lists::FirstWhere(cells, [this](const CellData* cell) { return IsPropCollect(cell); }))
         return worthHitting;
-    return Lists::FirstWhere(cells, &CellData::CanPropNotFindNum);
+    return GetPropDefaultCell(cells);
 }
 
 CellList PropTargeting::GetPropTargetList(int targetCount) const
 {
-    return DrawTargets(targetCount, [this](const CellData* cell) { return IsPropCollect(cell); });
+    return DrawTargets(targetCount, GetAirplaneTargetList(m_InView), GetAirplaneTargetList(m_OutOfView));
 }
 
 CellList PropTargeting::GetObstacleTargetList(int targetCount) const
 {
-    return DrawTargets(targetCount, IsObstacleBreakTarget);
+    return DrawTargets(targetCount, GetObstacleTarget(m_InView), GetObstacleTarget(m_OutOfView));
 }
 
-CellList PropTargeting::DrawTargets(int targetCount, const Test& isWorthHitting) const
+CellList PropTargeting::GetAirplaneTargetList(const CellList& cells) const
+{
+    return Lists::Where(cells, [this](const CellData* cell) { return IsPropCollect(cell); });
+}
+
+CellList PropTargeting::GetObstacleTarget(const CellList& cells)
+{
+    return Lists::Where(cells, IsObstacleBreakTarget);
+}
+
+CellList PropTargeting::DrawTargets(int targetCount, const CellList& bestInView, const CellList& bestOutOfView) const
 {
     CellList targets;
-    const auto drawFrom = [&](const CellList& cells, const Test& test) {
-        CellList candidates = Lists::Without(Lists::Where(cells, test), targets);
+    const auto drawFrom = [&](const CellList& cells) {
+        CellList candidates = Lists::Without(cells, targets);
         Lists::DrawUpTo(targetCount, candidates, targets);
     };
 
-    drawFrom(m_InView, isWorthHitting);
-    drawFrom(m_OutOfView, isWorthHitting);
-    drawFrom(m_InView, &CellData::CanPropNotFindNum);
-    drawFrom(m_OutOfView, &CellData::CanPropNotFindNum);
+    drawFrom(bestInView);
+    drawFrom(bestOutOfView);
+    drawFrom(Lists::Where(m_InView, &CellData::CanPropNotFindNum));
+    drawFrom(Lists::Where(m_OutOfView, &CellData::CanPropNotFindNum));
     return targets;
 }
 
@@ -77,26 +87,33 @@ CellData* PropTargeting::GetRocketBombCell(int loop) const
     // In an edge column a third of the blast would be wasted.
     const CellList centres = Lists::Where(
         AllCells(), [](const CellData* cell) { return cell->m_Pos.column > 0 && cell->m_Pos.column < LastColumn; });
-    const auto isPropCollect = [this](const CellData* cell) { return IsPropCollect(cell); };
 
-    CellList best;
-    int bestCount = 1;
+    const std::map<int, CellList> centresByCount = GetRocketBombTargetList(loop, centres);
+    if (centresByCount.empty())
+        return GetPropDefaultCell(centres);
+
+    const auto& [count, best] = *centresByCount.rbegin();
+    if (count > 1)
+        return best.front();
+    // With only one cell to collect, it should be seen to be hit squarely.
+    return Lists::Preferring(best, [this](const CellData* cell) { return IsPropCollect(cell); }).front();
+}
+
+std::map<int, CellList> PropTargeting::GetRocketBombTargetList(int loop, const CellList& centres) const
+{
+    std::map<int, CellList> centresByCount;
     for (CellData* centre : centres)
     {
-        const int count = std::ranges::count_if(m_Rules.FindAroundCellList(centre->m_Pos, loop, true), isPropCollect);
-        if (count > bestCount)
-        {
-            best.clear();
-            bestCount = count;
-        }
-        if (count == bestCount)
-            best.push_back(centre);
+        const CellList collected = GetAirplaneTargetList(m_Rules.FindAroundCellList(centre->m_Pos, loop, true));
+        if (!collected.empty())
+            centresByCount[std::ssize(collected)].push_back(centre);
     }
+    return centresByCount;
+}
 
-    if (best.empty())
-        return Lists::FirstWhere(centres, &CellData::CanPropNotFindNum);
-    // With only one cell to collect, it should be seen to be hit squarely.
-    return bestCount == 1 ? Lists::Preferring(best, isPropCollect).front() : best.front();
+CellData* PropTargeting::GetPropDefaultCell(const CellList& cells)
+{
+    return Lists::FirstWhere(cells, &CellData::CanPropNotFindNum);
 }
 
 bool PropTargeting::IsPropCollect(const CellData* cell) const

@@ -3,7 +3,7 @@
 #include "puzzle/model/LineRange.h"
 #include "puzzle/rules/Results.h"
 
-#include <functional>
+#include <map>
 
 class ArcadeCollectHistory;
 
@@ -24,11 +24,19 @@ public:
     CellData* GetRocketBombCell(int loop) const;
 
 private:
-    using Test = std::function<bool(const CellData*)>;
-
     void GetOrderLineList(LineRange inView);
     CellList AllCells() const;
-    CellList DrawTargets(int targetCount, const Test& isWorthHitting) const;
+
+    // Those of the cells that serve a goal, and those that are ice or stones.
+    CellList GetAirplaneTargetList(const CellList& cells) const;
+    static CellList GetObstacleTarget(const CellList& cells);
+    // Draws from the cells that are worth hitting, and makes up the count with plain numbers.
+    CellList DrawTargets(int targetCount, const CellList& bestInView, const CellList& bestOutOfView) const;
+    // The centres whose blast collects anything, by how many cells it collects.
+    std::map<int, CellList> GetRocketBombTargetList(int loop, const CellList& centres) const;
+    // The first that can be hit at all, or null.
+    static CellData* GetPropDefaultCell(const CellList& cells);
+
     bool IsPropCollect(const CellData* cell) const;
     static bool IsObstacleBreakTarget(const CellData* cell);
 

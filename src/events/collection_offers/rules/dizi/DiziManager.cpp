@@ -199,6 +199,8 @@ void DiziManager::OnPause(bool isPaused)
     {
         StopWaitSettlement();
         SettlementOnlineTime(true);
+        // A video's reward is granted before the game resumes, and must not bank the time that the video took.
+        m_OnlineTime.reset();
     }
     else
         Resume();

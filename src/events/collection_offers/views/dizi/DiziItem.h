@@ -2,11 +2,26 @@
 
 #include "engine/scene/Component.h"
 
-// The play-time event's entry on the level-complete screen.
+class ButtonTouchEffect;
+
+// The play-time event's entry, at home and on the level-complete screen.
 class DiziItem : public Component
 {
 public:
-    void OnShow() {}
-    void PlayOutAni() {}
-    void OnHide() {}
+    // On the level-complete screen it waits beyond the edge, and then slides in.
+    void OnShow();
+    void PlayOutAni();
+    void OnHide();
+
+protected:
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+
+private:
+    void UpdatePoint();
+    void OnBtnClick();
+
+    Ref<Node> m_Content;
+    Ref<ButtonTouchEffect> m_Btn;
+    Ref<Node> m_RedPoint;
 };

@@ -24,9 +24,9 @@ protected:
         Dizi().SettlementOnlineTime(false);
     }
 
-    void OpenWith(int minutes)
+    void OpenWith(int minutes, const std::string& prelude = {})
     {
-        Play("include dizi/setup/sunday.play\nset CanFirstShowDiziDialog text 0\nwait 1");
+        Play("include dizi/setup/sunday.play\n" + prelude + "\nset CanFirstShowDiziDialog text 0\nwait 1");
         Bank(minutes);
         Play("tap DiziItem/m_Btn\nwait 0.5");
     }
@@ -42,8 +42,7 @@ protected:
 
 TEST_F(DiziDialogTest, ASubscriberClaimsTheWholeLadderAtOnceAndItCloses)
 {
-    Play("include setup/ad_free_subscriber.play");
-    OpenWith(60);
+    OpenWith(60, "include setup/ad_free_subscriber.play");
     EXPECT_EQ(ServiceLog().Params("Dizi_Show")["open_type"].AsInt(), 0);
     Play("wait 3\nabsent m_ADImage\ntap m_ClaimBtn\nwait 1.5\ntap m_ClaimBtn\nexpect PropCoinNum 105\nwait 1.5");
 
@@ -89,8 +88,7 @@ TEST_F(DiziDialogTest, OneCountdownRunsAfterAVideoAndANewDayStartsAfresh)
 {
     Play("options --set remote_config.values={\"show_dizi_week\":\"0_1\"}");
     OpenWith(5);
-    Play("tap m_ClaimBtn\ninclude setup/watch_video.play\nwait 30");
-    EXPECT_TRUE(Label("m_BtnText").starts_with("09:2")) << Label("m_BtnText");
+    Play("tap m_ClaimBtn\ninclude setup/watch_video.play\nwait 25\nsee 09:3");
 
     Background(24 * 3600);
     Play("wait 0.5\nsee 05:00\nabsent m_ClaimObj");

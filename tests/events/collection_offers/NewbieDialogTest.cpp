@@ -20,12 +20,13 @@ protected:
         Play("tap m_NewbieItem/m_Btn\nwait 0.5");
     }
 
-    // A beginner on a Dizi day, who has since come to that level without seeing either event.
-    void ReturnAtLevel(int index)
+    // A beginner on a Dizi day, who has since come to level 1-7 without seeing either event.
+    void ReturnAtLevel7(bool showsNewbie)
     {
-        const std::string level = std::to_string(index);
         Play("options --now 2025-03-09T12:00:00\ninclude setup/past_tutorial.play\nwait 0.5\nrestart");
-        Play("set UnlockedLevelIndex int " + level + "\nset ArcadeLevelIndex_0 int " + level);
+        if (showsNewbie)
+            Play(R"(options --set remote_config.values={"show_newbie":true})");
+        Play("include setup/early.play");
     }
 
     void ExpectInTurn(std::initializer_list<std::string> paths)
@@ -84,8 +85,7 @@ TEST_F(NewbieDialogTest, TheLastClaimOfAllClosesItForGood)
 
 TEST_F(NewbieDialogTest, HomeOpensItAfterDiziAndOnlyOnce)
 {
-    ReturnAtLevel(6);
-    Play("options --set remote_config.values={\"show_newbie\":true}");
+    ReturnAtLevel7(true);
     ExpectInTurn({UIPath::DiziDialog, UIPath::NewbieDialog});
     EXPECT_EQ(ServiceLog().Params("Dizi_Show")["open_type"].AsInt(), 1);
     Play("restart\nwait 1");
@@ -94,7 +94,7 @@ TEST_F(NewbieDialogTest, HomeOpensItAfterDiziAndOnlyOnce)
 
 TEST_F(NewbieDialogTest, TheCompleteScreenOpensItAfterTheRatingAndDizi)
 {
-    ReturnAtLevel(RATELEVEL);
+    ReturnAtLevel7(false);
     Play("set CanFirstShowDiziDialog text 0\ndeal 5g 5g 2 3 4\nplay 0\nwait 300");
     SetRemoteValue("show_newbie", true);
     Play("cell 0 0\ncell 0 1");
@@ -104,7 +104,7 @@ TEST_F(NewbieDialogTest, TheCompleteScreenOpensItAfterTheRatingAndDizi)
 
 TEST_F(NewbieDialogTest, TheBotPlaysOnPastBothEvents)
 {
-    ReturnAtLevel(6);
-    Play("options --set remote_config.values={\"show_newbie\":true}\nplay 0");
+    ReturnAtLevel7(true);
+    Play("play 0");
     EXPECT_TRUE(NewbieManager::Instance().IsShowDialog());
 }

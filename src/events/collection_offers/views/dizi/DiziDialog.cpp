@@ -14,14 +14,10 @@
 #include "game/ADFreeBadge.h"
 #include "sdk/core/AnalyticsManager.h"
 
-#include <array>
-
 REGISTER_COMPONENT(DiziDialog);
 
 namespace
 {
-// The slider's value with so many steps settled, which is where the layout has its stars.
-constexpr std::array ProgressPoints = {0.0f, 0.17f, 0.44f, 0.71f, 1.0f};
 constexpr float StepSeconds = 0.35f;
 constexpr Vec2 StarPunch{0.4f, 0.4f};
 constexpr int SecondsPerMinute = 60;
@@ -102,7 +98,7 @@ void DiziDialog::InitProgressUI()
 {
     m_ProgressAni.Kill();
     m_CurSettlementLevel = DiziManager::Instance().GetSaveData().m_SettlementLevel;
-    m_Slider->SetValue(ProgressPoints.at(m_CurSettlementLevel + 1));
+    m_Slider->SetValue(m_ProgressPoints.at(m_CurSettlementLevel + 1));
     for (int level = 0; level < std::ssize(m_ProgressStarList); ++level)
         m_ProgressStarList[level]->SetSprite(m_StarSprites.at(level <= m_CurSettlementLevel));
 }
@@ -116,7 +112,9 @@ void DiziDialog::PlayProgressAni()
     m_ProgressAni.Complete();
     const Sequence climb = Animate();
     for (int level = m_CurSettlementLevel + 1; level <= settled; ++level)
-        climb.Append(m_Slider->ValueTo(ProgressPoints.at(level + 1), StepSeconds)).Call([=, this] { LightStar(level); });
+        climb.Append(m_Slider->ValueTo(m_ProgressPoints.at(level + 1), StepSeconds)).Call([=, this] {
+            LightStar(level);
+        });
     m_CurSettlementLevel = settled;
     m_ProgressAni = climb;
 }

@@ -3,6 +3,8 @@
 #include "app/ui/UIBase.h"
 #include "engine/render/Sprite.h"
 
+#include <array>
+
 class ADFreeBadge;
 class ButtonTouchEffect;
 class DiZiSpine;
@@ -29,6 +31,9 @@ protected:
     void OnCloseOver() override;
 
 private:
+    // The slider's value with so many steps settled, which is where the layout has its stars.
+    static constexpr std::array m_ProgressPoints = {0.0f, 0.17f, 0.44f, 0.71f, 1.0f};
+
     void OnDiziPause(const EventInfo& info);
 
     // The ladder

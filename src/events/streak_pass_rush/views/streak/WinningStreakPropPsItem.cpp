@@ -1,0 +1,47 @@
+#include "events/streak_pass_rush/views/streak/WinningStreakPropPsItem.h"
+
+#include "app/definitions/GameColors.h"
+#include "app/ui/RewardIcons.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "events/streak_pass_rush/views/streak/WinningStreakToastItem.h"
+
+REGISTER_COMPONENT(WinningStreakPropPsItem);
+
+namespace
+{
+// A timed reward counts as the prop that it frees.
+PropType PropOf(const RewardInfo& reward)
+{
+    switch (reward.m_RewardType)
+    {
+    case RewardType::HammerLimit: return PropType::Hammer;
+    case RewardType::BombLimit: return PropType::Bomb;
+    case RewardType::UndoLimit: return PropType::Undo;
+    case RewardType::BoostLimit: return PropType::Boost;
+    case RewardType::RocketLimit: return PropType::Rocket;
+    default: return reward.RewardType2PropType();
+    }
+}
+} // namespace
+
+void WinningStreakPropPsItem::Bind(Fields& fields)
+{
+    Component::Bind(fields);
+    BIND(fields, m_PropImage, m_LimitTimeIcon, m_TextHLG, m_NumText);
+}
+
+void WinningStreakPropPsItem::Init(const RewardInfo& reward)
+{
+    SetActive(true);
+    const PropType prop = PropOf(reward);
+    m_PropImage->SetSprite(RewardIcons::Of(prop));
+    m_PropImage->SetNativeSize();
+    m_NumText->SetText(WinningStreakToastItem::AmountText(reward, "+"));
+    m_NumText->SetColor(GameDefine::GetPropColor(prop));
+    m_LimitTimeIcon->SetColor(GameDefine::GetPropColor(prop));
+    m_LimitTimeIcon->SetActive(reward.IsTimed());
+    Layout::RebuildNow(*m_TextHLG);
+}

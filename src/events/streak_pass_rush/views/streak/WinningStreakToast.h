@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "events/streak_pass_rush/rules/WinningStreakRewardData.h"
+
+class WinningStreakToastItem;
+
+// The bubble that lists a step's rewards. Showing one closes the others.
+class WinningStreakToast : public Component
+{
+public:
+    void Show(const WinningStreakRewardData& data);
+    void Hide();
+    bool IsShow() const { return m_Show; }
+
+protected:
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+
+private:
+    static constexpr int NoStep = -1;
+
+    void SetShown(bool isShown);
+
+    Ref<Node> m_Content;
+    Ref<WinningStreakToastItem> m_WinningStreakToastItemObj;
+
+    Sequence m_Seq;
+    bool m_Show = false;
+    int m_Id = NoStep;
+};

@@ -56,7 +56,8 @@ void WinningStreakDialogDebug::Bind(Fields& fields)
     BIND(fields, m_CurTimeText, m_StateText, m_StartTimeText, m_WinningStreakCountText, m_AllWinningStreakCountText);
     BIND(fields, m_TimeLeftText, m_ExtraDaysText, m_UnlockIndexText, m_UnclaimedRewardsText, m_CurUnclaimedRewardsText);
     BIND(fields, m_CloseToggle, m_CloseBtn, m_ReduceDayBtn, m_AddDayBtn, m_ResetDayBtn, m_PrintDataBtn, m_FullBtn);
-    BIND(fields, m_StartActivityBtn, m_AddWinningBtn, m_FailBtn, m_SaveDialogDataBtn, m_CLearAllDataBtn, m_PreStartActivityBtn);
+    BIND(fields, m_StartActivityBtn, m_AddWinningBtn, m_FailBtn, m_SaveDialogDataBtn, m_CLearAllDataBtn,
+         m_PreStartActivityBtn);
 }
 
 void WinningStreakDialogDebug::OnCreate()

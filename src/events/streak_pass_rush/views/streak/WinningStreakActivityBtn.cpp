@@ -106,14 +106,15 @@ void WinningStreakActivityBtn::PlayChangeAni(bool lastAni)
     const float fill = hasReachedStep ? 1 : RingFill(m_NewData.m_WinningStreakIndex, m_NewData.m_WinningStreakCount);
 
     m_ClickBtn->SetEnable(false);
-    m_ChangeAni = Animate()
-                      .Append(m_CDRect->ScaleTo(1, RecordJumpsAt))
-                      .Append(m_CDRect->WorldJumpTo(m_ChickSkeleton->WorldPosition(), 1, 1, RecordLandsAt - RecordJumpsAt))
-                      .Append(m_CDRect->ScaleTo(0, RecordGoneAt - RecordLandsAt))
-                      .CallAt(RecordLandsAt, [this] { m_UpPS->Play(); })
-                      .Insert(RecordLandsAt, FillTo(m_Progress->FillAmount(), fill))
-                      .CallAt(RecordGoneAt, [this] { UpdateBubbleUI(0, m_NewData); })
-                      .Then([this] { m_ClickBtn->SetEnable(true); });
+    m_ChangeAni =
+        Animate()
+            .Append(m_CDRect->ScaleTo(1, RecordJumpsAt))
+            .Append(m_CDRect->WorldJumpTo(m_ChickSkeleton->WorldPosition(), 1, 1, RecordLandsAt - RecordJumpsAt))
+            .Append(m_CDRect->ScaleTo(0, RecordGoneAt - RecordLandsAt))
+            .CallAt(RecordLandsAt, [this] { m_UpPS->Play(); })
+            .Insert(RecordLandsAt, FillTo(m_Progress->FillAmount(), fill))
+            .CallAt(RecordGoneAt, [this] { UpdateBubbleUI(0, m_NewData); })
+            .Then([this] { m_ClickBtn->SetEnable(true); });
     if (hasReachedStep && lastAni)
         m_ChangeAni.CallAt(NextStepAt, [this] { HideProgressUI(); });
     else if (hasReachedStep)

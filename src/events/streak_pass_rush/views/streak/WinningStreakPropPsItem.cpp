@@ -12,6 +12,9 @@ REGISTER_COMPONENT(WinningStreakPropPsItem);
 
 namespace
 {
+// The darker props' colours would not read on the tile.
+constexpr float Lightening = 0.45f;
+
 // A timed reward counts as the prop that it frees.
 PropType PropOf(const RewardInfo& reward)
 {
@@ -40,8 +43,9 @@ void WinningStreakPropPsItem::Init(const RewardInfo& reward)
     m_PropImage->SetSprite(RewardIcons::Of(prop));
     m_PropImage->SetNativeSize();
     m_NumText->SetText(WinningStreakToastItem::AmountText(reward, "+"));
-    m_NumText->SetColor(GameDefine::GetPropColor(prop));
-    m_LimitTimeIcon->SetColor(GameDefine::GetPropColor(prop));
+    const Color color = Lerp(GameDefine::GetPropColor(prop), Color{1, 1, 1, 1}, Lightening);
+    m_NumText->SetColor(color);
+    m_LimitTimeIcon->SetColor(color);
     m_LimitTimeIcon->SetActive(reward.IsTimed());
     Layout::RebuildNow(*m_TextHLG);
 }

@@ -32,6 +32,8 @@ protected:
     // Before anything is visible. The dialog may close itself here.
     virtual void OnShow(const AnyList& /*parameters*/) {}
     virtual void OnShowOver() {}
+    // The closing of its ShowType, unless a dialog has its own.
+    virtual Sequence AnimateClosing();
     // May add to the closing animation. A dialog without m_Content or a ShowType has none, and is not asked.
     virtual void OnClose(Sequence /*sequence*/) {}
     virtual void OnCloseOver() {}
@@ -52,7 +54,6 @@ private:
 
     bool IsAnimated() const { return m_Content && ShowType != PanelShowType::None; }
     Sequence AnimateOpening();
-    Sequence AnimateClosing();
 
     std::string m_PanelPath;
     bool m_HasAppeared = false;

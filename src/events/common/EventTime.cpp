@@ -6,6 +6,8 @@
 #include "app/ui/CountdownLabel.h"
 #include "engine/core/Clock.h"
 
+#include <cmath>
+
 DateTime EventTime::TrustedNow()
 {
     return GameDefine::IsTestMode() ? Clock::Now() : TimeCenter::Instance().GetServerNow(false);
@@ -24,6 +26,11 @@ int EventTime::WeekdayNumber(DayOfWeek day)
 DateTime EventTime::DayOfSameWeek(DateTime time, DayOfWeek day)
 {
     return time.Date().AddDays(WeekdayNumber(day) - WeekdayNumber(time.DayOfWeek()));
+}
+
+int64_t EventTime::DeviceSecondsUntil(DateTime end)
+{
+    return static_cast<int64_t>(std::ceil((end - Clock::Now()).TotalSeconds()));
 }
 
 std::string EventTime::TimeLeftText(TimeSpan left)

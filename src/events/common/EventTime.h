@@ -17,6 +17,8 @@ int WeekdayNumber(DayOfWeek day);
 // The midnight that begins that day, in the Monday-to-Sunday week of `time`.
 DateTime DayOfSameWeek(DateTime time, DayOfWeek day);
 
+// By the device's clock, and rounded up: it is 0 only once `end` has come.
+int64_t DeviceSecondsUntil(DateTime end);
 // "3d 5h", or "05:04:03" in the last day.
 std::string TimeLeftText(TimeSpan left);
 // What a countdown says at its end.

@@ -10,7 +10,6 @@ namespace
 using enum PassRewardType;
 
 constexpr int RowsPerChest = 5;
-constexpr int FirstRowOfAllChests = 25;
 constexpr int CoinsOfFirstDraw = 100;
 
 // clang-format off

@@ -18,6 +18,7 @@ struct TenPassInfo
     // The last row stands for the extra chests, which owners open at this level and each one up to the last.
     static constexpr int ExtraIndex = 30;
     static constexpr int LastExtraIndex = 34;
+    static constexpr int FirstRowOfAllChests = 25;
     // What a random draw can give.
     static constexpr RewardType RandomPool[] = {RewardType::Undo, RewardType::Hammer, RewardType::Coin};
 

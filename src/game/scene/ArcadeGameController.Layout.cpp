@@ -16,6 +16,9 @@ constexpr float PadBoardBottom = 150;
 constexpr float PadBoardTop = -280;
 constexpr float PadBottomUIY = -45;
 constexpr float PadBottomUIScale = 0.8f;
+// The offers then fit between the bar of buttons and the board.
+constexpr float PadOfferY = 72;
+constexpr float PadOfferScale = 0.8f;
 constexpr Vec2 PadCarnivalPosition{52, -8};
 
 constexpr float PassScoreSpeed = 1.5f;
@@ -33,6 +36,11 @@ void ArcadeGameController::ApplyPadLayout()
     {
         area->SetOffsetMin({area->OffsetMin().x, PadBoardBottom});
         area->SetOffsetMax({area->OffsetMax().x, PadBoardTop});
+    }
+    for (Node* offer : m_OfferRT->Children())
+    {
+        offer->SetAnchoredY(PadOfferY);
+        offer->SetScale(PadOfferScale);
     }
     m_HammerTopRT->SetAnchoredY(PadBoardTop);
     m_BottomUI->SetScale(PadBottomUIScale);

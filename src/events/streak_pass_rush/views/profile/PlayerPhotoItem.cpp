@@ -16,7 +16,8 @@ void PlayerPhotoItem::Bind(Fields& fields)
 
 void PlayerPhotoItem::OnCreate()
 {
-    ItemButton->AddListener(this, [this] { EventManager::Instance().TriggerEvent(EventName::SelectPhotoItem, ItemId); });
+    ItemButton->AddListener(this,
+                            [this] { EventManager::Instance().TriggerEvent(EventName::SelectPhotoItem, ItemId); });
     EventManager::Instance().RegisterEvent(EventName::SelectPhotoItem, this, [this](const EventInfo& info) {
         objCheck->SetActive(info.Value.As<std::string>() == ItemId);
     });

@@ -11,7 +11,7 @@
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
 #include "events/streak_pass_rush/views/pass/TenPassPurchaseItem.h"
 #include "events/streak_pass_rush/views/streak/WinningStreakActivityBtn.h"
-#include "home/views/SaleOfferItem.h"
+#include "home/views/shop/SaleOfferItem.h"
 
 REGISTER_COMPONENT(CompleteEntries);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace
 {
@@ -13,6 +14,8 @@ constexpr int FramesHeld = 2;
 // Lets a click that is handed on through a delayed call arrive.
 constexpr int FramesAfterTap = 2;
 constexpr float DefaultDragSeconds = 0.3f;
+constexpr float UnitsPerWheelStep = 170;
+constexpr float GlideSeconds = 0.6f;
 
 // The one that a player would mean: a live one before one that only swallows the tap.
 const Node& ChooseNode(const std::string& path)
@@ -72,6 +75,18 @@ void Driver::DoTap(const Command& command)
         TapAt(command.Point(0));
     else
         Tap(ChooseNode(command.Word(0)));
+}
+
+void Driver::DoReveal(const Command& command)
+{
+    const Node& node = ChooseNode(command.Word(0));
+    const ScrollView* list = node.GetComponentInParents<ScrollView>();
+    if (!list)
+        throw DriveError(node.Path() + " is in no scroll view");
+    const Vec2 middle = list->Viewport().CanvasBounds().Centre();
+    const float steps = (node.CanvasBounds().Centre().y - middle.y) / UnitsPerWheelStep;
+    Pointer::Wheel(World::Instance().CanvasToScreen(middle), steps);
+    Wait(GlideSeconds);
 }
 
 void Driver::DoDown(const Command& command)

@@ -59,6 +59,7 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"skip", &Driver::DoSkip, 1},
         {"until", &Driver::DoUntil, 2},
         {"tap", &Driver::DoTap, 2},
+        {"reveal", &Driver::DoReveal, 1},
         {"cell", &Driver::DoCell, 2},
         {"down", &Driver::DoDown, 2},
         {"move", &Driver::DoMove, 2},

@@ -81,6 +81,7 @@ private:
     void DoShot(const Command& command);
 
     void DoTap(const Command& command);
+    void DoReveal(const Command& command);
     void DoDown(const Command& command);
     void DoMove(const Command& command);
     void DoUp(const Command& command);

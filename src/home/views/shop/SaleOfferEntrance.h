@@ -8,7 +8,8 @@ class CountdownLabel;
 class Rig;
 struct ProductData;
 
-// The egg that holds up the discount of the offer that is on, and opens its dialog. Its button hides while there is none.
+// The egg that holds up the discount of the offer that is on, and opens its dialog. Its button hides while there is
+// none.
 class SaleOfferEntrance : public Component
 {
 protected:

@@ -106,9 +106,8 @@ void ShopPanel::AddCoinPack(const ProductData& pack)
 
 void ShopPanel::AddBundles(ProductList bundles, bool isDearestFirst)
 {
-    std::ranges::stable_sort(bundles, {}, [=](const ProductData* bundle) {
-        return isDearestFirst ? -bundle->m_Price : bundle->m_Price;
-    });
+    std::ranges::stable_sort(
+        bundles, {}, [=](const ProductData* bundle) { return isDearestFirst ? -bundle->m_Price : bundle->m_Price; });
     for (const ProductData* bundle : bundles)
     {
         BundleItem& item = AddCopy(*m_BundlePrefab);

@@ -52,7 +52,8 @@ ShowProbabilityUI::Odds ShownOdds(int bagsOpened)
 void VideoCatGiftDialog::Bind(Fields& fields)
 {
     UIBase::Bind(fields);
-    BIND(fields, m_CloseBtn, m_SkipADBtn, m_ClaimBtn, m_TitleText, m_ClaimText, m_GiftItems, m_RewardRect, m_PropPrefab);
+    BIND(fields, m_CloseBtn, m_SkipADBtn, m_ClaimBtn, m_TitleText, m_ClaimText, m_GiftItems, m_RewardRect,
+         m_PropPrefab);
 }
 
 void VideoCatGiftDialog::OnCreate()

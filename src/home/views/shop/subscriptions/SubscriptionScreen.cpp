@@ -37,8 +37,8 @@ void SubscriptionScreen::Present(const Offer& offer)
     m_PrivacyBtn->OnClick(this, [offer] { OpenPage(offer.m_PrivacyEvent, InternationalizationDefine::PrivacyUrl()); });
     m_TermsBtn->OnClick(this, [offer] { OpenPage(offer.m_TermsEvent, InternationalizationDefine::TermsUrl()); });
 
-    m_PriceMessageText->SetTerm(
-        offer.m_PriceTerm, Zorvane::PurchaseManager::GetLocalizedPriceString(offer.m_SubscriptionID, offer.m_DefaultPrice));
+    m_PriceMessageText->SetTerm(offer.m_PriceTerm, Zorvane::PurchaseManager::GetLocalizedPriceString(
+                                                       offer.m_SubscriptionID, offer.m_DefaultPrice));
     EventManager::Instance().TriggerEvent(EventName::UI_EVENT_SHOP_STATE, false);
     AnalyticsManager::SendEvent(offer.m_ShowEvent);
 }

@@ -1,0 +1,134 @@
+#include "app/storage/PlayerDataModule.h"
+#include "app/ui/UIManager.h"
+#include "drive/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Pointer.h"
+#include "home/rules/IAPManager.h"
+#include "support/GameTest.h"
+
+namespace
+{
+class ShopTest : public GameTest
+{
+protected:
+    static Node& Named(std::string_view path) { return *Screen::NodesNamed(path).at(0); }
+
+    // The products that show in a row or column of the shop.
+    static std::string Shown(std::string_view container)
+    {
+        std::string ids;
+        for (const Node* item : Named(container).Children())
+            if (item->IsActiveSelf())
+                ids += item->Name() + " ";
+        return ids;
+    }
+
+    // All that the player owns, in coins.
+    static int Worth()
+    {
+        int worth = 0;
+        for (const PropType kind : EnumValues<PropType>())
+            worth += PlayerDataModule::Instance().GetPropNum(kind) * IAPManager::GetPropPrice(kind);
+        return worth;
+    }
+};
+
+TEST_F(ShopTest, WhoeverHasSpentMoreIsShownDearerGoods)
+{
+    const struct
+    {
+        const char* spending;
+        const char* coins;
+        const char* bundle;
+    } cases[] = {
+        {"set TotalPurchaseValue text 3", "zq_coin_1 zq_coin_3 zq_coin_5 ", "zq_bundle_4 "},
+        {"set TotalPurchaseValue text 25\nset MaxPurchaseValue text 10", "zq_coin_3 zq_coin_5 zq_coin_10 ",
+         "zq_bundle_4 "},
+        {"set MaxPurchaseValue text 12", "zq_coin_5 zq_coin_10 zq_coin_20 ", "zq_bundle_36 "},
+        {"# Opened again, it looks the same.", "zq_coin_5 zq_coin_10 zq_coin_20 ", "zq_bundle_36 "},
+    };
+    Play("include setup/shopper.play");
+    for (const auto& [spending, coins, bundle] : cases)
+    {
+        Play(spending);
+        Play("include setup/open_shop.play");
+        EXPECT_EQ(Shown("SmallCoins"), coins) << spending;
+        EXPECT_EQ(Shown("Bundles"), bundle) << spending;
+        Play("tap m_BackBtn\nwait 1");
+    }
+}
+
+TEST_F(ShopTest, ATouchMovesThePagesOrTheListButNeverBoth)
+{
+    const struct
+    {
+        Vec2 first, then;
+        float pagesX;
+        bool scrolls;
+    } cases[] = {
+        {{30, 0}, {61, 0}, 510, false},      {{-30, 0}, {-60, 0}, 510, false}, {{0, -11}, {-200, -90}, 510, true},
+        {{-11, 0}, {-61, -90}, -430, false}, {{30, 0}, {61, 0}, 510, false},
+    };
+    Play("include setup/shopper.play\ninclude setup/open_shop.play\nreveal Subscriptions");
+    for (const auto& [first, then, pagesX, scrolls] : cases)
+    {
+        const Vec2 centre = Named("Subscriptions").CanvasBounds().Centre();
+        const Vec2 start = World::Instance().CanvasToScreen(centre);
+        Pointer::Press(start);
+        for (const Vec2 step : {Vec2{}, first, (first + then) / 2, then})
+        {
+            Pointer::Move(start + step);
+            m_Driver.Wait(0.2f);
+        }
+        Pointer::Release(start + then);
+        m_Driver.Wait(1);
+        EXPECT_EQ(Named("m_Pages").AnchoredPosition().x, pagesX) << then.x;
+        EXPECT_EQ(std::abs(Named("Subscriptions").CanvasBounds().Centre().y - centre.y) > 1, scrolls) << then.x;
+    }
+}
+
+TEST_F(ShopTest, TheCoinShopClosesForWhatItHasNoPacksOf)
+{
+    Play("include setup/shopper.play\nwait 1");
+    EXPECT_FALSE(UIManager::Instance().ShowUI(UIPath::CoinShopDialog, {PropType::Boost}));
+    Play("wait 1\nabsent CoinShopDialog");
+}
+
+TEST_F(ShopTest, AVideoThatOutlivesItsDialogGivesNothing)
+{
+    Play("include setup/shopper.play\nwait 1\nopen Prefab/Dialog/CoinShopDialog\ntap m_VideoBtn");
+    UIManager::Instance().CloseAllUI();
+    Play("include setup/watch_video.play\nexpect PropCoinNum 500");
+}
+
+TEST_F(ShopTest, TheCatsPrizesAreGrantedOnceOnClosing)
+{
+    Play("include setup/shopper.play\nwait 1\nopen Prefab/Dialog/VideoCatGiftDialog\n"
+         "tap Middle/m_GiftBtn\ninclude setup/break_off_video.play\nabsent Received");
+    const int before = Worth();
+    for (const std::string bag : {"Middle", "Right", "Left"})
+        Play("wait 1\ntap " + bag + "/m_GiftBtn\ninclude setup/watch_video.play");
+    EXPECT_EQ(Worth(), before);
+
+    Play("until VideoCatGiftDialog/m_ClaimBtn\ntap 540 900");
+    const int worth = Worth();
+    EXPECT_GE(worth, before + 40 + 160 + 200);
+    EXPECT_LE(worth, before + 80 + 160 + 320);
+    Play("tap 540 900\nwait 1\nrestart\nwait 0.1");
+    EXPECT_EQ(Worth(), worth);
+}
+
+TEST_F(ShopTest, TheCatsPrizesSurviveQuitting)
+{
+    Play("include setup/shopper.play");
+    // With the dialog open, and in the middle of the next video.
+    for (const std::string next : {"wait 1", "wait 1\ntap Right/m_GiftBtn\nwait 1"})
+    {
+        Play("wait 1\nopen Prefab/Dialog/VideoCatGiftDialog");
+        const int before = Worth();
+        Play("tap Left/m_GiftBtn\ninclude setup/watch_video.play\n" + next + "\nrestart\nwait 0.1");
+        const int won = Worth() - before;
+        EXPECT_TRUE(won == 40 || won == 50 || won == 80) << won;
+    }
+}
+} // namespace

@@ -30,6 +30,7 @@ void CoinSaleItem::Bind(Fields& fields)
 
 void CoinSaleItem::OnCreate()
 {
+    m_PriceOutline = m_PriceText->Effects().m_OutlineColor;
     m_BuyBtn->AddListener(this, [this] { Buy(); });
     // The dialog's video may bring the coins that were missing.
     EventManager::Instance().RegisterEvent(EventName::UI_EVENT_COIN_ANIMATION, this, &CoinSaleItem::ShowPrice);
@@ -49,7 +50,9 @@ void CoinSaleItem::Init(PropType type, int number)
 void CoinSaleItem::ShowPrice()
 {
     m_PriceText->SetNumber(m_Number * IAPManager::GetPropPrice(m_Type));
-    m_PriceText->SetColor(PlayerDataModule::Instance().CheckIsEnough(m_Type, m_Number) ? Colors::White : TooDearColor);
+    const bool isAffordable = PlayerDataModule::Instance().CheckIsEnough(m_Type, m_Number);
+    m_PriceText->SetColor(isAffordable ? Colors::White : TooDearColor);
+    m_PriceText->SetOutlineColor(isAffordable ? m_PriceOutline : Colors::White);
 }
 
 void CoinSaleItem::Buy()

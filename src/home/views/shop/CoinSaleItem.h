@@ -26,6 +26,8 @@ private:
     Ref<Text> m_CountText;
     Ref<Text> m_PriceText;
     Ref<ButtonTouchEffect> m_BuyBtn;
+    // The layout's, on which red cannot be read.
+    Color m_PriceOutline;
     PropType m_Type = PropType::Hammer;
     int m_Number = 0;
 };

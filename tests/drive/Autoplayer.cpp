@@ -6,6 +6,7 @@
 #include "drive/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "game/tutorial/GuideCheckerBoard.h"
 #include "support/GoalBot.h"
 
@@ -158,6 +159,10 @@ bool Autoplayer::TapBoard()
 
 bool Autoplayer::PressButton()
 {
+    // A field that waits for typing asks for the player's name, and nothing leads past it without one.
+    if (InputField* field = InputField::Focused(); field && field->GetText().empty())
+        field->Type("Bot");
+
     const std::vector<Node*> buttons = Screen::ActiveButtons();
     const Node* button = FirstNamed(buttons, WaysOn);
     // The tutorial's only other button would skip it.

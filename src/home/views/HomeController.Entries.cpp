@@ -1,6 +1,5 @@
 #include "home/views/HomeController.h"
 
-#include "app/core/SceneController.h"
 #include "app/definitions/AnalyticsEvents.h"
 #include "app/definitions/GameDefine.h"
 #include "app/storage/PlayerDataModule.h"
@@ -16,6 +15,7 @@
 #include "events/common/EventTime.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
+#include "events/streak_pass_rush/views/rush/TenRushSeason.h"
 #include "events/streak_pass_rush/views/streak/WinningStreakActivityBtn.h"
 #include "sdk/core/AnalyticsManager.h"
 
@@ -32,15 +32,10 @@ void OpenLadder(const char* path, const char* event)
     AnalyticsManager::SendEvent(event);
 }
 
-// Without a star there is nothing to see in the lobby, so the first run starts at once.
 void EnterTenRush()
 {
     AnalyticsManager::SendEvent(AnalyticsEvents::Click_Home_TenRush);
-    TournamentController& tournament = TournamentController::Instance();
-    const bool isFirstRun = tournament.GetLocalBestScore() == 0;
-    if (isFirstRun)
-        tournament.SetIsInTenRushMode(true);
-    SceneController::Instance().LoadScene(isFirstRun ? GameScene::ArcadeGame : GameScene::TenRush);
+    TenRushSeason::Enter();
 }
 } // namespace
 

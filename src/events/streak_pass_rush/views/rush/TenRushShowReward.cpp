@@ -1,0 +1,101 @@
+#include "events/streak_pass_rush/views/rush/TenRushShowReward.h"
+
+#include "app/ui/RewardView.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Fields.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(TenRushShowReward);
+
+namespace
+{
+constexpr Vec2 WorldLift{0, 0.4f};
+constexpr float PopSeconds = 0.3f;
+} // namespace
+
+void TenRushShowReward::Bind(Fields& fields)
+{
+    Component::Bind(fields);
+    BIND(fields, m_RectContent, m_ObjBomb, m_ObjHammer, m_ObjUndo, m_ObjRocket, m_ObjCoin);
+}
+
+void TenRushShowReward::Show(const std::vector<RewardInfo>& rewards, Vec2 worldPosition, bool diff)
+{
+    if (rewards.empty())
+    {
+        m_RectContent->SetActive(false);
+        return;
+    }
+    Request request{{}, worldPosition};
+    for (const RewardInfo& reward : rewards)
+        request.m_Rewards.push_back({reward.m_RewardType, Format("x{0}", reward.m_Count)});
+    Ask(std::move(request), diff);
+}
+
+void TenRushShowReward::ShowRandomCoin(const std::string& message, Vec2 worldPosition, bool diff)
+{
+    Ask({{{RewardType::Coin, message}}, worldPosition}, diff);
+}
+
+void TenRushShowReward::OnClose()
+{
+    if (m_AniStatus == AniStatus::ShowComplete)
+        HideAni();
+}
+
+void TenRushShowReward::Ask(Request request, bool diff)
+{
+    switch (m_AniStatus)
+    {
+    case AniStatus::None:
+    case AniStatus::HideComplete: ShowAni(request); break;
+    case AniStatus::Show:
+    case AniStatus::ShowComplete:
+        if (diff)
+            m_Next = std::move(request);
+        HideAni();
+        break;
+    case AniStatus::Hide: m_Next = std::move(request); break;
+    }
+}
+
+void TenRushShowReward::DrawUI(const std::vector<RewardMessage>& rewards)
+{
+    const std::pair<RewardType, RewardView*> rows[] = {
+        {RewardType::Bomb, m_ObjBomb},     {RewardType::Hammer, m_ObjHammer}, {RewardType::Undo, m_ObjUndo},
+        {RewardType::Rocket, m_ObjRocket}, {RewardType::Coin, m_ObjCoin},
+    };
+    for (const auto& [kind, row] : rows)
+    {
+        const auto reward = std::ranges::find(rewards, kind, &RewardMessage::m_RewardType);
+        row->SetActive(reward != rewards.end());
+        if (reward != rewards.end())
+            row->Show(*reward);
+    }
+}
+
+void TenRushShowReward::ShowAni(const Request& request)
+{
+    DrawUI(request.m_Rewards);
+    m_RectContent->SetWorldPosition(request.m_WorldPosition + WorldLift);
+    m_RectContent->SetScale(0);
+    m_RectContent->SetActive(true);
+
+    m_AniStatus = AniStatus::Show;
+    m_ShowSeq = Animate().Append(m_RectContent->ScaleTo(1, PopSeconds).Ease(Ease::OutBack)).Then([this] {
+        m_AniStatus = AniStatus::ShowComplete;
+    });
+}
+
+void TenRushShowReward::HideAni()
+{
+    m_ShowSeq.Kill();
+    m_AniStatus = AniStatus::Hide;
+    Animate().Append(m_RectContent->ScaleTo(0, PopSeconds).Ease(Ease::InBack)).Then([this] {
+        m_RectContent->SetActive(false);
+        m_AniStatus = AniStatus::HideComplete;
+        if (const std::optional<Request> next = std::exchange(m_Next, std::nullopt))
+            ShowAni(*next);
+    });
+}

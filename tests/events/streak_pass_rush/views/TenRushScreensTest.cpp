@@ -1,0 +1,77 @@
+#include "app/core/EventManager.h"
+#include "app/core/SceneController.h"
+#include "drive/Screen.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Text.h"
+#include "events/streak_pass_rush/rules/TournamentController.h"
+#include "support/GameTest.h"
+
+namespace
+{
+class TenRushScreensTest : public GameTest
+{
+protected:
+    static TournamentController& Tournament() { return TournamentController::Instance(); }
+    static Node& Shown(std::string_view path) { return *Screen::NodesNamed(path).at(0); }
+    static std::string Label(std::string_view path) { return Shown(path).GetComponent<Text>()->GetText(); }
+
+    void Invite(int stars)
+    {
+        Play(Format("include rush/setup/friday.play\nset UserName text Mia\nset RushStar int {0}\nuntil m_RushBtn", stars));
+    }
+
+    void EnterLobby(int stars)
+    {
+        Invite(stars);
+        Play("tap m_RushBtn\nuntil m_RulesBtn");
+    }
+};
+} // namespace
+
+TEST_F(TenRushScreensTest, ALobbyWithoutPlayersSurvivesAChangeOfProfile)
+{
+    Play("include setup/early.play\nwait 1");
+    SceneController::Instance().LoadScene(GameScene::TenRush);
+    Play("until m_RulesBtn");
+    EventManager::Instance().TriggerEvent(EventName::RefreshLocalPlayerPhoto);
+    Play("absent m_Top1Obj\nabsent m_SelfObj\nabsent m_LeaderboardBtn\nsee Level 1");
+}
+
+TEST_F(TenRushScreensTest, ANewNameShowsWhereverThePlayerStands)
+{
+    EnterLobby(9000);
+    Play("tap m_LeaderboardBtn\nuntil m_BtnPhoto\nopen Prefab/Dialog/EnterNameDialog\ntype 月子\ntap OKBtn\nwait 1");
+    for (const char* path : {"m_Top1Obj/m_NameText", "m_SelfObj/m_NameText", "m_Header/m_NameText", "0/m_TxtPlayerName"})
+        EXPECT_EQ(Label(path), "月子") << path;
+}
+
+TEST_F(TenRushScreensTest, APrizeAskedForWhileTheBubbleClosesOpensOverItsOwnEgg)
+{
+    EnterLobby(40);
+    Play("tap m_Top1RewardBtn\nwait 0.5\ntap m_Top2RewardBtn\ntap m_Top3RewardBtn\nwait 0.7\nsee x600");
+    EXPECT_NEAR(Shown("m_RectContent").WorldPosition().x, Shown("m_Top3RewardBtn").WorldPosition().x, 0.01);
+}
+
+TEST_F(TenRushScreensTest, AnInvitationTakenTooLateOnlyEndsTheSeason)
+{
+    Invite(0);
+    Play("skip 259200\ntap m_RushBtn\nwait 1\nabsent m_RushBtn");
+    EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::Home);
+    EXPECT_FALSE(Tournament().IsInitialized());
+}
+
+TEST_F(TenRushScreensTest, ARowThatFallsEndsBetweenItsNewNeighbours)
+{
+    EnterLobby(9000);
+    Play("include results/setup/win.play");
+    m_Driver.WaitUntil([] { return !Screen::NodesNamed("m_CompleteUI/m_Content").empty(); }, 10);
+    Tournament().ReportScore(500);
+    const int rank = Tournament().TenRushSelf().rank;
+    ASSERT_GT(rank, Tournament().LastRank() + 3);
+
+    Play("until m_NextLevelBtn");
+    EXPECT_EQ(Label("m_LeaderBoardItemSelf/m_TxtPlayerRank"), Format("{0}.", rank));
+    const float ownY = Shown("m_LeaderBoardItemSelf").WorldPosition().y;
+    EXPECT_NEAR(Shown(Format("m_RankClimb/{0}", rank)).WorldPosition().y, ownY, 0.05);
+    Play(Format("see {0}.\nsee {1}.", rank - 1, rank + 1));
+}

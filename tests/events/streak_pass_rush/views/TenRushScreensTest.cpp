@@ -17,7 +17,8 @@ protected:
 
     void Invite(int stars)
     {
-        Play(Format("include rush/setup/friday.play\nset UserName text Mia\nset RushStar int {0}\nuntil m_RushBtn", stars));
+        Play(Format("include rush/setup/friday.play\nset UserName text Mia\nset RushStar int {0}\nuntil m_RushBtn",
+                    stars));
     }
 
     void EnterLobby(int stars)
@@ -37,11 +38,22 @@ TEST_F(TenRushScreensTest, ALobbyWithoutPlayersSurvivesAChangeOfProfile)
     Play("absent m_Top1Obj\nabsent m_SelfObj\nabsent m_LeaderboardBtn\nsee Level 1");
 }
 
+TEST_F(TenRushScreensTest, WonLevelsClimbTheLeaderboardAndThePauseLeadsToTheLobby)
+{
+    Play("include rush/setup/friday.play\nuntil m_RushBtn\ntap m_RushBtn\nwin 4\nplay 0");
+    Play("tap m_PauseBtn\nuntil m_HomeBtn\ntap m_HomeBtn\nuntil m_RulesBtn\nsee Level 5");
+    const LeadBoardData& self = Tournament().TenRushSelf();
+    EXPECT_LT(self.rank, TournamentController::LastPlace);
+    EXPECT_EQ(Label("m_SelfObj/m_RankText"), Format("#{0}.", self.rank));
+    EXPECT_EQ(Label("m_CurrentScoreText"), std::to_string(self.score));
+}
+
 TEST_F(TenRushScreensTest, ANewNameShowsWhereverThePlayerStands)
 {
     EnterLobby(9000);
     Play("tap m_LeaderboardBtn\nuntil m_BtnPhoto\nopen Prefab/Dialog/EnterNameDialog\ntype 月子\ntap OKBtn\nwait 1");
-    for (const char* path : {"m_Top1Obj/m_NameText", "m_SelfObj/m_NameText", "m_Header/m_NameText", "0/m_TxtPlayerName"})
+    for (const char* path :
+         {"m_Top1Obj/m_NameText", "m_SelfObj/m_NameText", "m_Header/m_NameText", "0/m_TxtPlayerName"})
         EXPECT_EQ(Label(path), "月子") << path;
 }
 
@@ -71,7 +83,7 @@ TEST_F(TenRushScreensTest, ARowThatFallsEndsBetweenItsNewNeighbours)
 
     Play("until m_NextLevelBtn");
     EXPECT_EQ(Label("m_LeaderBoardItemSelf/m_TxtPlayerRank"), Format("{0}.", rank));
-    const float ownY = Shown("m_LeaderBoardItemSelf").WorldPosition().y;
-    EXPECT_NEAR(Shown(Format("m_RankClimb/{0}", rank)).WorldPosition().y, ownY, 0.05);
+    const float ownY = Shown("m_LeaderBoardItemSelf").CanvasBounds().Center().y;
+    EXPECT_NEAR(Shown(Format("m_RankClimb/{0}", rank)).CanvasBounds().Center().y, ownY, 1);
     Play(Format("see {0}.\nsee {1}.", rank - 1, rank + 1));
 }

@@ -67,7 +67,8 @@ void TenRushController::WireButtons()
 
     int rank = 0;
     for (const Ref<ButtonTouchEffect>& button : m_TopRewardBtns)
-        button->AddListener(this, [this, button, rank = ++rank] { OnClickTopRewardClick(rank, button->WorldPosition()); });
+        button->AddListener(this,
+                            [this, button, rank = ++rank] { OnClickTopRewardClick(rank, button->WorldPosition()); });
 }
 
 void TenRushController::RefreshUIData()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/definitions/RewardInfo.h"
-#include "engine/render/Sprite.h"
 #include "app/ui/UIBase.h"
+#include "engine/render/Sprite.h"
 
 class ButtonTouchEffect;
 class Image;

@@ -33,7 +33,8 @@ void TenRushRulesDialog::OnCreate()
 
     int index = 0;
     for (const Ref<ButtonTouchEffect>& button : m_BtnRankReward)
-        button->AddListener(this, [this, button, index = ++index] { OnClickRankReward(index, button->WorldPosition()); });
+        button->AddListener(this,
+                            [this, button, index = ++index] { OnClickRankReward(index, button->WorldPosition()); });
 }
 
 void TenRushRulesDialog::OnShow(const AnyList&)

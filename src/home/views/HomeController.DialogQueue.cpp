@@ -2,7 +2,6 @@
 
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/UIManager.h"
-#include "engine/scene/Instantiate.h"
 #include "events/collection_offers/rules/dizi/DiziManager.h"
 #include "events/collection_offers/rules/newbie/NewbieManager.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
@@ -37,9 +36,6 @@ void HomeController::FillDialogList()
 
 void HomeController::Enqueue(std::string_view path)
 {
-    // Interim: the live events' dialogs are passed over while they have no layouts.
-    if (!LayoutExists(path))
-        return;
     if (std::ranges::find(DialogList, path) == DialogList.end())
         DialogList.emplace_back(path);
 }

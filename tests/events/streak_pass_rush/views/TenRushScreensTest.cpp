@@ -83,7 +83,7 @@ TEST_F(TenRushScreensTest, ARowThatFallsEndsBetweenItsNewNeighbours)
 
     Play("until m_NextLevelBtn");
     EXPECT_EQ(Label("m_LeaderBoardItemSelf/m_TxtPlayerRank"), Format("{0}.", rank));
-    const float ownY = Shown("m_LeaderBoardItemSelf").CanvasBounds().Center().y;
-    EXPECT_NEAR(Shown(Format("m_RankClimb/{0}", rank)).CanvasBounds().Center().y, ownY, 1);
+    const float ownY = Shown("m_LeaderBoardItemSelf").CanvasBounds().Centre().y;
+    EXPECT_NEAR(Shown(Format("m_RankClimb/{0}", rank)).CanvasBounds().Centre().y, ownY, 1);
     Play(Format("see {0}.\nsee {1}.", rank - 1, rank + 1));
 }

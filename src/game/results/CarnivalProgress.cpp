@@ -5,7 +5,6 @@
 #include "app/definitions/AnalyticsEvents.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
-#include "app/ui/CountdownLabel.h"
 #include "app/ui/PropRewardAni.h"
 #include "app/ui/UIManager.h"
 #include "engine/render/particles/Particles.h"
@@ -13,12 +12,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "events/collection_offers/rules/carnival/NumberCarnival.h"
 #include "events/collection_offers/rules/carnival/NumberCarnivalConfig.h"
 #include "events/collection_offers/views/carnival/CarnivalRewardView.h"
-#include "events/collection_offers/views/carnival/LuckyDigit.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
+#include "events/collection_offers/views/carnival/NumberCarnivalDialogData.h"
 #include "sdk/core/AnalyticsManager.h"
 
 REGISTER_COMPONENT(CarnivalProgress);
@@ -48,11 +46,6 @@ constexpr float PopPause = 0.2f;
 constexpr float PopSpread = 50;
 constexpr int VibrationMilliseconds = 30;
 
-std::string ProgressText(int amount, int need)
-{
-    return Format("{0}/{1}", amount, need);
-}
-
 // In pairs from the bottom up; the last of an odd count stands in the middle.
 Vec2 GetNumberRewardPos(int index, int count)
 {
@@ -65,10 +58,9 @@ Vec2 GetNumberRewardPos(int index, int count)
 
 void CarnivalProgress::Bind(Fields& fields)
 {
-    Component::Bind(fields);
-    BIND(fields, m_NumberProgressBtn, m_NumberSlider, m_TextNumberProgress, m_ImgNum, m_NumberBgAni, m_TxtCountDown);
-    BIND(fields, m_ProgressRewardGroup, m_ImgCompleteObj, m_ProgressRewardParticle, m_RectNumberRewardParent);
-    BIND(fields, m_NumberCarnivalAni);
+    CarnivalBar::Bind(fields);
+    BIND(fields, m_NumberProgressBtn, m_NumberBgAni, m_ProgressRewardParticle, m_RectNumberRewardParent,
+         m_NumberCarnivalAni);
 }
 
 void CarnivalProgress::OnCreate()
@@ -91,33 +83,8 @@ void CarnivalProgress::Prepare()
 
 void CarnivalProgress::InitNumberCarnivalUI()
 {
-    m_ImgNum->SetSprite(LuckyDigit::CurrentSprite());
     m_CurAmount = PlayerDataModule::Instance().NumberCarnivalAmount();
-
-    int amountInTier = 0;
-    const int level = NumberCarnivalConfig::GetNumberCarnivalLevel(m_CurAmount, amountInTier);
-    ShowProgress(amountInTier, NumberCarnivalConfig::GetLevelData(level));
-    ShowComplete(level > NumberCarnivalConfig::MaxLevel);
-    DrawNumberCarnivalTime();
-}
-
-void CarnivalProgress::DrawNumberCarnivalTime()
-{
-    m_TxtCountDown->Run(this, NumberCarnival::RemainingSeconds, CountdownLabel::DaysOrClock,
-                        [this] { m_TxtCountDown->GetComponentInChildren<Text>()->SetTerm(LanguageKey::finish); });
-}
-
-void CarnivalProgress::ShowProgress(int amount, const NumberCarnivalData& tier)
-{
-    m_NumberSlider->SetValue(tier.Fill(amount));
-    m_TextNumberProgress->SetText(ProgressText(amount, tier.Num));
-    m_ProgressRewardGroup->DrawLevelRewardUI(tier);
-}
-
-void CarnivalProgress::ShowComplete(bool isComplete)
-{
-    m_ProgressRewardGroup->SetActive(!isComplete);
-    m_ImgCompleteObj->SetActive(isComplete);
+    Show(NumberCarnivalDialogData::Current());
 }
 
 void CarnivalProgress::OnBtnNumberProgressClick()
@@ -202,9 +169,7 @@ Sequence CarnivalProgress::FillBar(int from, int to, const NumberCarnivalData& t
 Tween CarnivalProgress::UpdateTextProgressAni(int curNum, int endNum, int dataNum)
 {
     return TweenValue(static_cast<float>(curNum), static_cast<float>(endNum), CountSeconds,
-                      [this, dataNum](float value) {
-                          m_TextNumberProgress->SetText(ProgressText(static_cast<int>(std::round(value)), dataNum));
-                      });
+                      [this, dataNum](float value) { ShowAmount(static_cast<int>(std::round(value)), dataNum); });
 }
 
 Sequence CarnivalProgress::PlayTierReward(const NumberCarnivalData& tier)

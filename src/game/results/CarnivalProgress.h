@@ -1,21 +1,15 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "events/collection_offers/views/carnival/CarnivalBar.h"
 
 class ButtonTouchEffect;
-class CarnivalRewardView;
-class CountdownLabel;
-class Image;
 class NumberCarnivalCollectAni;
 class Particles;
 class Rig;
-class Slider;
-class Text;
-struct NumberCarnivalData;
 
 // The number carnival's bar on the level-complete screen. The level's lucky digits drop into it and fill it, tier by
 // tier.
-class CarnivalProgress : public Component
+class CarnivalProgress : public CarnivalBar
 {
 public:
     // Fills the bar with the total from before this level. It stays unseen until its step plays.
@@ -31,9 +25,6 @@ protected:
 
 private:
     void InitNumberCarnivalUI();
-    void DrawNumberCarnivalTime();
-    void ShowProgress(int amount, const NumberCarnivalData& tier);
-    void ShowComplete(bool isComplete);
     void OnBtnNumberProgressClick();
 
     Sequence FadeIn();
@@ -48,14 +39,8 @@ private:
     Sequence PlayNextTier(const NumberCarnivalData& tier);
 
     Ref<ButtonTouchEffect> m_NumberProgressBtn;
-    Ref<Slider> m_NumberSlider;
-    Ref<Text> m_TextNumberProgress;
-    Ref<Image> m_ImgNum;
     Ref<Rig> m_NumberBgAni;
-    Ref<CarnivalRewardView> m_ProgressRewardGroup;
-    Ref<Node> m_ImgCompleteObj;
     Ref<Particles> m_ProgressRewardParticle;
-    Ref<CountdownLabel> m_TxtCountDown;
     Ref<Node> m_RectNumberRewardParent;
     // The puzzle scene's own counter.
     Ref<NumberCarnivalCollectAni> m_NumberCarnivalAni;

@@ -15,8 +15,6 @@
 #include "board/GameScrollRect.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
-#include "events/collection_offers/rules/carnival/NumberCarnival.h"
-#include "events/collection_offers/rules/carnival/NumberCarnivalConfig.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalCollectAni.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalDialogData.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
@@ -295,11 +293,8 @@ void ArcadeGameController::InitNumberCarnival(bool isReplay)
 
 void ArcadeGameController::ShowNumberCarnivalDialog()
 {
-    const PlayerDataModule& player = PlayerDataModule::Instance();
-    NumberCarnivalDialogData data{.Number = player.NumberCarnivalNum(),
-                                  .RemainSec = NumberCarnival::RemainingSeconds(),
-                                  .CloseCallBack = {this, [this] { ShowStartDialog(); }}};
-    data.CurLevel = NumberCarnivalConfig::GetNumberCarnivalLevel(player.NumberCarnivalAmount(), data.CurLevelAmount);
+    auto data = NumberCarnivalDialogData::Current();
+    data.CloseCallBack = {this, [this] { ShowStartDialog(); }};
     LowerStoreUnlessCovered();
     UIManager::Instance().ShowUI(UIPath::NumberCarnivalDialog, {data});
 }

@@ -12,4 +12,7 @@ struct NumberCarnivalDialogData
     int CurLevelAmount = 0;
     int RemainSec = 0;
     Callback<void()> CloseCallBack;
+
+    // How the present window stands.
+    static NumberCarnivalDialogData Current();
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/definitions/RewardInfo.h"
+#include "engine/scene/Component.h"
+
+// What a chest or an egg holds, "Prefab/ContentsList": one entry for each kind of prop in it, with the total.
+class ContentsList : public Component
+{
+public:
+    void Show(const std::vector<RewardInfo>& rewards);
+
+protected:
+    void Bind(Fields& fields) override;
+
+private:
+    // By PropType.
+    std::vector<Ref<Node>> m_Entry;
+};

@@ -36,6 +36,15 @@ void PropRewardAni::Pop(const SceneObject* parent, Vec2 position, RewardType rew
     }
 }
 
+Vec2 PropRewardAni::PlaceAmong(int index, int count, Vec2 spread)
+{
+    if (index == 0 && count % 2 == 1)
+        return {};
+    const int fromLast = count - 1 - index;
+    const int row = fromLast / 2;
+    return {fromLast % 2 == 1 ? -spread.x : spread.x, spread.y * static_cast<float>(row)};
+}
+
 void PropRewardAni::Show(RewardType rewardType, int num, Callback<void()> doneAction)
 {
     m_ImgProp->SetSprite(RewardIcons::Plain(rewardType));

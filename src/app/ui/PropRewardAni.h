@@ -16,6 +16,10 @@ public:
     static void Pop(const SceneObject* parent, Vec2 position, RewardType rewardType, int num,
                     Callback<void()> doneAction = {});
 
+    // Where one of several that pop together goes: in pairs from the top down, `spread` to either side and apart. The
+    // first of an odd count stands in the middle.
+    static Vec2 PlaceAmong(int index, int count, Vec2 spread);
+
     // The amount of a timed reward is in minutes.
     void Show(RewardType rewardType, int num, Callback<void()> doneAction = {});
 

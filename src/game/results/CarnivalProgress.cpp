@@ -43,17 +43,8 @@ constexpr float RewardEnterSeconds = 0.35f;
 constexpr float CompletePause = 2;
 constexpr float PopDelay = 0.1f;
 constexpr float PopPause = 0.2f;
-constexpr float PopSpread = 50;
+constexpr Vec2 PopSpread{50, 50};
 constexpr int VibrationMilliseconds = 30;
-
-// In pairs from the bottom up; the last of an odd count stands in the middle.
-Vec2 GetNumberRewardPos(int index, int count)
-{
-    if (count % 2 == 1 && index == count - 1)
-        return {};
-    const int row = index / 2;
-    return {index % 2 == 1 ? -PopSpread : PopSpread, PopSpread * static_cast<float>(row)};
-}
 } // namespace
 
 void CarnivalProgress::Bind(Fields& fields)
@@ -192,7 +183,7 @@ Sequence CarnivalProgress::PlayNumberRewardAni(const NumberCarnivalData& tier)
     const Sequence pops = Animate();
     for (int i = 0; i < count; ++i)
     {
-        const auto pop = [this, reward = rewards[i], position = GetNumberRewardPos(count - 1 - i, count)] {
+        const auto pop = [this, reward = rewards[i], position = PropRewardAni::PlaceAmong(i, count, PopSpread)] {
             PropRewardAni::Pop(m_RectNumberRewardParent, position, reward.m_RewardType, reward.m_Count);
         };
         pops.Wait(PopDelay).Call(pop).Wait(PopPause);

@@ -104,8 +104,8 @@ TEST_F(OfferLadderTest, EveryStepFreeOrBoughtPaysExactlyItsRow)
         {
             SCOPED_TRACE(step.TreasureLevel);
             const bool isPaid = step.TreasureLevel % paidEvery == 3 % paidEvery;
-            ASSERT_EQ(ladder->RequestPaidStep(), isPaid);
-            ASSERT_EQ(ladder->ClaimFreeStep(), !isPaid);
+            ASSERT_EQ(ladder->RequestPaidStep(ladder->NextStep()), isPaid);
+            ASSERT_EQ(ladder->ClaimFreeStep(ladder->NextStep()), !isPaid);
             if (isPaid)
             {
                 AnswerSheet("m_ConfirmBtn");
@@ -124,7 +124,7 @@ TEST_F(OfferLadderTest, AStepReportsTheLevelAfterItAndOnlyTheFirstCountsAsARewar
     const ServiceLog log;
     for (const auto& [level, type] : {std::pair("2", "Reward"), std::pair("3", "IAP")})
     {
-        m_Party.ClaimFreeStep();
+        m_Party.ClaimFreeStep(m_Party.NextStep());
         EXPECT_EQ(log.Params("MidNightParty_Reward_Level")["param"].AsString(), level);
         EXPECT_EQ(log.Params("earn_virtual_currency")["type"].AsString(), type);
     }
@@ -162,7 +162,7 @@ TEST_F(OfferLadderInGameTest, StepsAndPurchasesOutlastARestartAndTheNextWeekBrin
     ASSERT_EQ(ladder, &OfferLadder::EndlessTreasure());
     ladder->GetRemain(DateTime(2025, 3, 16));
     const int coins = PlayerDataModule::Instance().CoinNum();
-    EXPECT_TRUE(ladder->ClaimFreeStep() && ladder->ClaimFreeStep() && ladder->RequestPaidStep());
+    EXPECT_TRUE(ladder->ClaimFreeStep(ladder->NextStep()) && ladder->ClaimFreeStep(ladder->NextStep()) && ladder->RequestPaidStep(ladder->NextStep()));
 
     Play(R"(wait 0.5
             tap SandboxStoreSheet/m_ConfirmBtn

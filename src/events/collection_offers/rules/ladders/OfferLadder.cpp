@@ -119,9 +119,8 @@ const ProductData* OfferLadder::ProductOf(const TreasureRewardInfo& step)
     return nullptr;
 }
 
-bool OfferLadder::ClaimFreeStep() const
+bool OfferLadder::ClaimFreeStep(const TreasureRewardInfo& step) const
 {
-    const TreasureRewardInfo& step = NextStep();
     if (!step.IsFree())
         return false;
 
@@ -138,9 +137,9 @@ bool OfferLadder::ClaimFreeStep() const
     return true;
 }
 
-bool OfferLadder::RequestPaidStep() const
+bool OfferLadder::RequestPaidStep(const TreasureRewardInfo& step) const
 {
-    const ProductData* product = ProductOf(NextStep());
+    const ProductData* product = ProductOf(step);
     if (!product)
         return false;
     Zorvane::AnalyticsManager::SendEvent(m_Traits.m_PurchaseEvent);

@@ -32,10 +32,11 @@ public:
     // Null for a free step, or one whose product the catalogue lacks.
     static const ProductData* ProductOf(const TreasureRewardInfo& step);
 
-    // Moves up and pays the next step; false if that is not free.
-    bool ClaimFreeStep() const;
-    // Asks the store for the next step's product; false if it has none. The level stays until Advance().
-    bool RequestPaidStep() const;
+    // These take the step on offer, which is NextStep() unless the ladder restarted while it was on screen.
+    // Moves up and pays it; false if it is not free.
+    bool ClaimFreeStep(const TreasureRewardInfo& step) const;
+    // Asks the store for its product; false if it has none. The level stays until Advance().
+    bool RequestPaidStep(const TreasureRewardInfo& step) const;
     // Moves one step up and reports the new level.
     void Advance() const;
 

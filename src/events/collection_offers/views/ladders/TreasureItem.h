@@ -1,12 +1,36 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+
+class ButtonTouchEffect;
+class Image;
+class Text;
 
 // The entry of this week's offer ladder on the level-complete screen.
 class TreasureItem : public Component
 {
 public:
-    void OnShow() {}
-    void PlayOutAni() {}
-    void OnHide() {}
+    // Off to the side, until PlayOutAni.
+    void OnShow();
+    void PlayOutAni();
+    void OnHide();
+
+protected:
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+
+private:
+    Routine RefreshTreasureUI();
+    void OnBtnClick();
+
+    Ref<Node> m_Content;
+    Ref<ButtonTouchEffect> m_Btn;
+    Ref<Image> m_Img;
+    Ref<Text> m_TxtTime;
+    // The endless treasure's, and the midnight party's.
+    std::vector<Sprite> m_TreasureSprs;
+
+    bool m_IsEndless = false;
+    JobHandle m_Refresh;
 };

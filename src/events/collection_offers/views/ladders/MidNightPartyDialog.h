@@ -1,0 +1,13 @@
+#pragma once
+
+#include "events/collection_offers/views/ladders/LadderDialog.h"
+
+// The offer ladder of the even weeks: six steps that wind down two columns.
+class MidNightPartyDialog : public LadderDialog
+{
+public:
+    MidNightPartyDialog();
+
+protected:
+    Sequence PlayMoveAni() override;
+};

@@ -162,7 +162,8 @@ TEST_F(OfferLadderInGameTest, StepsAndPurchasesOutlastARestartAndTheNextWeekBrin
     ASSERT_EQ(ladder, &OfferLadder::EndlessTreasure());
     ladder->GetRemain(DateTime(2025, 3, 16));
     const int coins = PlayerDataModule::Instance().CoinNum();
-    EXPECT_TRUE(ladder->ClaimFreeStep(ladder->NextStep()) && ladder->ClaimFreeStep(ladder->NextStep()) && ladder->RequestPaidStep(ladder->NextStep()));
+    EXPECT_TRUE(ladder->ClaimFreeStep(ladder->NextStep()) && ladder->ClaimFreeStep(ladder->NextStep()) &&
+                ladder->RequestPaidStep(ladder->NextStep()));
 
     Play(R"(wait 0.5
             tap SandboxStoreSheet/m_ConfirmBtn

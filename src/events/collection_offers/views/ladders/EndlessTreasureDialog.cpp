@@ -16,9 +16,7 @@ constexpr Vec2 Entrance{0, -650};
 constexpr Color ItemColorList[] = {Color::FromRgb(0x9720A5), Color::FromRgb(0x6E20A5), Color::FromRgb(0x5843B4)};
 } // namespace
 
-EndlessTreasureDialog::EndlessTreasureDialog() : LadderDialog(OfferLadder::EndlessTreasure())
-{
-}
+EndlessTreasureDialog::EndlessTreasureDialog() : LadderDialog(OfferLadder::EndlessTreasure()) {}
 
 Sequence EndlessTreasureDialog::PlayMoveAni()
 {

@@ -17,9 +17,7 @@ constexpr Vec2 Places[] = {{-254, 438}, {254, 438}, {254, 0}, {-254, 0}, {-254, 
 constexpr int PlaceCount = std::size(Places);
 } // namespace
 
-MidNightPartyDialog::MidNightPartyDialog() : LadderDialog(OfferLadder::MidNightParty())
-{
-}
+MidNightPartyDialog::MidNightPartyDialog() : LadderDialog(OfferLadder::MidNightParty()) {}
 
 Sequence MidNightPartyDialog::PlayMoveAni()
 {

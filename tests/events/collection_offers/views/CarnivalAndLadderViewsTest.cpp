@@ -1,0 +1,68 @@
+#include "app/core/EventManager.h"
+#include "app/ui/UIManager.h"
+#include "engine/scene/World.h"
+#include "events/collection_offers/rules/ladders/OfferLadder.h"
+#include "home/rules/ProductData.h"
+#include "support/GameTest.h"
+
+namespace
+{
+using CarnivalViewsTest = GameTest;
+
+TEST_F(CarnivalViewsTest, DamagedDigitsAndPayloadsAndAVanishedCellDoNoHarm)
+{
+    Play("include setup/past_level_15.play\ninclude setup/carnival_introduced.play\ndeal 5g 5g 2 3 4\nplay 0");
+    Node& cell = World::Instance().Scene().AddChild("Cell");
+    for (const AnyList& payload : {AnyList{}, AnyList{7}, AnyList{"7", &cell}, AnyList{7, &cell, 0.2f}})
+        EventManager::Instance().TriggerEvent(EventName::NumberCarnivalCollectNum, payload);
+    cell.DestroyNode();
+    Play("set NumberCarnivalArcadeAmount int 41\nwait 1.6\nsee 41");
+    Play("open Prefab/Dialog/NumberCarnivalDialog damaged\nsee 0/5");
+}
+
+class LadderViewsTest : public GameTest
+{
+protected:
+    void Start(const std::string& now) { Play("options --now " + now + "\ninclude setup/past_level_15.play\nwait 1"); }
+    void Open() { Play("open Prefab/Dialog/EndlessTreasureDialog"); }
+    void ReportPurchaseOfStep(int level)
+    {
+        EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_ENDLESS_PURCHASE_SUCCESS,
+                                              *OfferLadder::ProductOf(m_Ladder.Table().RowOf(level)));
+    }
+
+    const OfferLadder& m_Ladder = OfferLadder::EndlessTreasure();
+};
+
+TEST_F(LadderViewsTest, APurchaseMovesOnlyTheOpenRowAndOnlyOnce)
+{
+    Start("2025-03-10T12:00:00");
+    m_Ladder.SetLevel(2);
+    Open();
+    ReportPurchaseOfStep(3);
+    EXPECT_EQ(m_Ladder.Level(), 2);
+
+    Play("tap Item_1/m_BtnPurcharse\nwait 2");
+    ReportPurchaseOfStep(3);
+    ReportPurchaseOfStep(3);
+    EXPECT_EQ(m_Ladder.Level(), 4);
+}
+
+TEST_F(LadderViewsTest, ANewWeekOpensAtTheFirstStepAndAnEndedOneStaysUsable)
+{
+    Start("2025-03-16T23:59:50");
+    m_Ladder.SetLevel(9);
+    Play("skip 1209600");
+    Open();
+    Play("see + 50\nwait 12\nsee Finished\ntap Item_1/m_BtnPurcharse\nwait 1\nexpect CurrentEndlessTreasureLevel 2");
+}
+
+TEST_F(LadderViewsTest, ADialogReopenedWhileTheOldOneClosesStillCountsAsShown)
+{
+    Start("2025-03-10T12:00:00");
+    Open();
+    Play("tap m_BtnClose\nwait 0.1");
+    UIManager::Instance().ShowUI(UIPath::EndlessTreasureDialog);
+    Play("wait 1\nexpect EndlessTreasureUIShow 1");
+}
+} // namespace

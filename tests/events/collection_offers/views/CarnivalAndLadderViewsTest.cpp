@@ -13,8 +13,11 @@ TEST_F(CarnivalViewsTest, DamagedDigitsAndPayloadsAndAVanishedCellDoNoHarm)
 {
     Play("include setup/past_level_15.play\ninclude setup/carnival_introduced.play\ndeal 5g 5g 2 3 4\nplay 0");
     Node& cell = World::Instance().Scene().AddChild("Cell");
-    for (const AnyList& payload : {AnyList{}, AnyList{7}, AnyList{"7", &cell}, AnyList{7, &cell, 0.2f}})
-        EventManager::Instance().TriggerEvent(EventName::NumberCarnivalCollectNum, payload);
+    EventManager& events = EventManager::Instance();
+    events.TriggerEvent(EventName::NumberCarnivalCollectNum);
+    events.TriggerEvent(EventName::NumberCarnivalCollectNum, {7});
+    events.TriggerEvent(EventName::NumberCarnivalCollectNum, {"7", &cell});
+    events.TriggerEvent(EventName::NumberCarnivalCollectNum, {7, &cell, 0.2f});
     cell.DestroyNode();
     Play("set NumberCarnivalArcadeAmount int 41\nwait 1.6\nsee 41");
     Play("open Prefab/Dialog/NumberCarnivalDialog damaged\nsee 0/5");

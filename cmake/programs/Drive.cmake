@@ -6,4 +6,6 @@ file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests t
 list(FILTER scripts EXCLUDE REGEX "/setup/")
 foreach(script ${scripts})
     add_test(NAME ${script} COMMAND moonsum-drive ${CMAKE_SOURCE_DIR}/tests/${script})
+    # The first language follows the locale, and scripts read English.
+    set_tests_properties(${script} PROPERTIES ENVIRONMENT "LC_ALL=C;LANGUAGE=")
 endforeach()

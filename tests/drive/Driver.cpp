@@ -26,13 +26,6 @@ namespace
 constexpr std::string_view DefaultNow = "2025-03-10T14:30:00";
 constexpr std::string_view OfflineTime = "time.servers=device:clock";
 constexpr float DefaultPatienceSeconds = 30;
-
-// The level loop opens dialogs of the shop and the live events, and goes on without those that are not built yet.
-bool IsAboutUnbuiltDialog(const std::string& error)
-{
-    const bool isDialog = error.find("Prefab/Dialog/") != error.npos || error.find("Prefab/Panel/") != error.npos;
-    return isDialog && error.ends_with("there is no such layout");
-}
 } // namespace
 
 struct Driver::Verb
@@ -218,9 +211,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds)
 
 void Driver::FailOnContentErrors()
 {
-    std::vector<std::string> errors = Log::TakeContentErrors();
-    std::erase_if(errors, IsAboutUnbuiltDialog);
-    if (!errors.empty())
+    if (const std::vector<std::string> errors = Log::TakeContentErrors(); !errors.empty())
         throw DriveError("content error in " + Strings::Join(errors, "\n  and in "));
 }
 

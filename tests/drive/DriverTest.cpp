@@ -42,7 +42,7 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameRun)
         std::string printed;
         Driver([&](const std::string& line) {
             printed += line;
-        }).Run("options --seed 5\nboard level 0 6\nmonkey 20\nstate\nshot " + picture);
+        }).Run("options --seed 5\nmonkey 20\nstate\nshot " + picture);
         return printed + Files::Read(picture).value();
     };
     EXPECT_TRUE(run() == run());

@@ -8,6 +8,7 @@
 #include "engine/storage/Store.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 #include "home/rules/IAPManager.h"
+#include "sdk/ads/AdManager.h"
 #include "services/game/SavedGameShelf.h"
 #include "support/GameTest.h"
 
@@ -126,7 +127,9 @@ TEST_F(CloudSaveTest, AConflictWithAnotherDeviceIsSettledAtSignIn)
 TEST_F(CloudSaveTest, ARecordThatIsNotAheadRestoresOnlyThePayer)
 {
     Player().SetUnlockedLevelIndex(12);
+    EXPECT_FALSE(Zorvane::AdManager::IsRemovedAds());
     Apply(R"({"max_level":12,"coin":9000,"has_purchase":true})");
+    EXPECT_TRUE(Zorvane::AdManager::IsRemovedAds());
     EXPECT_EQ(Player().CoinNum(), 200);
     EXPECT_TRUE(IAPManager::Instance().IsPurchaseUser());
 }

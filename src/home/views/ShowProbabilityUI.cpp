@@ -9,7 +9,6 @@ REGISTER_COMPONENT(ShowProbabilityUI);
 
 namespace
 {
-constexpr float MotionSeconds = 0.3f;
 constexpr float ScreenMargin = 24;
 // From the tail's tip to the box.
 constexpr float TailLength = 32;
@@ -23,8 +22,7 @@ void ShowProbabilityUI::Bind(Fields& fields)
 
 void ShowProbabilityUI::OnCreate()
 {
-    m_BubbleContent->SetScale(0);
-    m_BubbleContent->SetActive(false);
+    m_Motion.emplace(*m_BubbleContent);
 }
 
 void ShowProbabilityUI::Show(const Odds& odds, Vec2 position)
@@ -35,10 +33,13 @@ void ShowProbabilityUI::Show(const Odds& odds, Vec2 position)
         return;
     }
     Draw(odds);
-    if (m_AniStatus == AniStatus::ShowComplete)
-        HideAni();
-    else if (m_AniStatus == AniStatus::None || m_AniStatus == AniStatus::HideComplete)
-        ShowAni(position);
+    if (m_Motion->IsClosed())
+    {
+        m_BubbleContent->SetActive(true);
+        SetWorldPosition(position);
+        KeepOnScreen();
+    }
+    m_Motion->Toggle();
 }
 
 void ShowProbabilityUI::Draw(const Odds& odds)
@@ -53,17 +54,6 @@ void ShowProbabilityUI::Draw(const Odds& odds)
         if (const Node* count = row.Find("Count"))
             count->GetComponent<Text>()->SetText(Format("x{0}", data.count));
     }
-}
-
-void ShowProbabilityUI::ShowAni(Vec2 position)
-{
-    m_BubbleContent->SetActive(true);
-    SetWorldPosition(position);
-    KeepOnScreen();
-    m_AniStatus = AniStatus::Show;
-    m_Motion = m_BubbleContent->ScaleTo(1, MotionSeconds).Ease(Ease::OutBack).Then([this] {
-        m_AniStatus = AniStatus::ShowComplete;
-    });
 }
 
 // The box stands above the tip unless there is no room, and slides sideways as far as it must.
@@ -81,13 +71,5 @@ void ShowProbabilityUI::KeepOnScreen()
 
 void ShowProbabilityUI::HideAni(Callback<void()> callback)
 {
-    if (m_AniStatus == AniStatus::Hide)
-        return;
-    m_AniStatus = AniStatus::Hide;
-    m_Motion.Kill();
-    m_Motion = m_BubbleContent->ScaleTo(0, MotionSeconds).Ease(Ease::InBack).Then([this, callback] {
-        m_BubbleContent->SetActive(false);
-        m_AniStatus = AniStatus::HideComplete;
-        callback();
-    });
+    m_Motion->HideAni(std::move(callback));
 }

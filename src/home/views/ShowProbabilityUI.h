@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/definitions/GameEnums.h"
+#include "app/ui/BubbleMotion.h"
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <optional>
 
 // A bubble that lists what a gift may hold, and the odds.
 class ShowProbabilityUI : public Component
@@ -21,24 +23,14 @@ public:
     // change.
     void Show(const Odds& odds, Vec2 position);
     void HideAni(Callback<void()> callback = {});
-    bool IsShow() const { return m_AniStatus == AniStatus::ShowComplete; }
+    bool IsShow() const { return m_Motion->IsShow(); }
 
 protected:
     void Bind(Fields& fields) override;
     void OnCreate() override;
 
 private:
-    enum class AniStatus
-    {
-        None,
-        Show,
-        ShowComplete,
-        Hide,
-        HideComplete,
-    };
-
     void Draw(const Odds& odds);
-    void ShowAni(Vec2 position);
     void KeepOnScreen();
 
     // The content grows from the tail's tip, and holds the tail and the box.
@@ -49,6 +41,5 @@ private:
     // In the order of PropType.
     std::vector<Ref<Node>> m_Rows;
 
-    AniStatus m_AniStatus = AniStatus::None;
-    Tween m_Motion;
+    std::optional<BubbleMotion> m_Motion;
 };

@@ -8,6 +8,9 @@ class ContentsList : public Component
 {
 public:
     void Show(const std::vector<RewardInfo>& rewards);
+    void HideAll();
+    // A kind without an entry shows nothing.
+    void ShowEntry(PropType kind, std::string_view label);
 
 protected:
     void Bind(Fields& fields) override;

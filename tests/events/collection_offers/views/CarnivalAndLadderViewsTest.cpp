@@ -2,6 +2,8 @@
 #include "app/ui/UIManager.h"
 #include "engine/scene/World.h"
 #include "events/collection_offers/rules/ladders/OfferLadder.h"
+#include "events/collection_offers/views/ladders/LadderDialog.h"
+#include "events/collection_offers/views/ladders/ObjTreasureProp.h"
 #include "home/rules/ProductData.h"
 #include "support/GameTest.h"
 
@@ -67,5 +69,45 @@ TEST_F(LadderViewsTest, ADialogReopenedWhileTheOldOneClosesStillCountsAsShown)
     Play("tap m_BtnClose\nwait 0.1");
     UIManager::Instance().ShowUI(UIPath::EndlessTreasureDialog);
     Play("wait 1\nexpect EndlessTreasureUIShow 1");
+}
+
+// A second tap closes the chest's bubble, and a tap while it closes is not taken.
+TEST_F(LadderViewsTest, AChestTellsItsContentsUntilTappedAgain)
+{
+    Start("2025-03-17T12:00:00");
+    OfferLadder::MidNightParty().SetLevel(18);
+    Play(R"(open Prefab/Dialog/MidNightPartyDialog
+            tap Item_1/m_BtnTreasure
+            wait 0.5
+            see x1
+            tap Item_1/m_BtnTreasure
+            wait 0.1
+            tap Item_1/m_BtnTreasure
+            wait 0.5
+            absent ChestContents/m_RectContent
+            tap Item_1/m_BtnTreasure
+            wait 0.5
+            see x1)");
+}
+
+TEST(LadderIconsTest, CoinsPileUpAndRewardsSpreadInRowsOfTwo)
+{
+    struct Pile
+    {
+        int coins, index;
+        float ratio;
+    };
+    for (const Pile pile : {Pile{999, 0, 1}, {1000, 1, 0.85f}, {3999, 1, 0.85f}, {4000, 2, 0.85f}, {8000, 3, 0.75f}})
+    {
+        float ratio = 0;
+        EXPECT_EQ(ObjTreasureProp::GetCoinSpr(pile.coins, ratio, 1000, 4000, 8000), pile.index) << pile.coins;
+        EXPECT_EQ(ratio, pile.ratio) << pile.coins;
+    }
+
+    const std::vector<Vec2> four = {{-0.4f, 0.8f}, {0.4f, 0.8f}, {-0.4f, 0}, {0.4f, 0}};
+    const std::vector<Vec2> three = {{0, 0}, {-0.4f, 0}, {0.4f, 0}};
+    for (const std::vector<Vec2>& places : {four, three})
+        for (int i = 0; i < std::ssize(places); ++i)
+            EXPECT_EQ(LadderDialog::GetRewardPos(i, static_cast<int>(places.size())), places[i]);
 }
 } // namespace

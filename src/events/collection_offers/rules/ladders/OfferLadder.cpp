@@ -125,15 +125,9 @@ bool OfferLadder::ClaimFreeStep(const TreasureRewardInfo& step) const
         return false;
 
     Advance();
-    const char* type = Level() < FirstPaidLevel ? ResourceType::Reward : ResourceType::IAP;
     for (const std::vector<RewardInfo>* rewards : {&step.TreasureRewardList, &step.NormalRewardList})
-    {
         for (const RewardInfo& reward : *rewards)
-        {
-            PlayerDataModule::Instance().AddProp(reward.RewardType2PropType(), reward.m_Count, type,
-                                                 AnalyticPropCart::EndlessTreasure);
-        }
-    }
+            AddTreasureReward(reward);
     return true;
 }
 
@@ -142,9 +136,21 @@ bool OfferLadder::RequestPaidStep(const TreasureRewardInfo& step) const
     const ProductData* product = ProductOf(step);
     if (!product)
         return false;
-    Zorvane::AnalyticsManager::SendEvent(m_Traits.m_PurchaseEvent);
-    IAPManager::Instance().InitiatePurchase(product->m_ID, m_Traits.m_Placement);
+    RequestPurchase(*product);
     return true;
+}
+
+void OfferLadder::RequestPurchase(const ProductData& product) const
+{
+    Zorvane::AnalyticsManager::SendEvent(m_Traits.m_PurchaseEvent);
+    IAPManager::Instance().InitiatePurchase(product.m_ID, m_Traits.m_Placement);
+}
+
+void OfferLadder::AddTreasureReward(const RewardInfo& reward) const
+{
+    const char* type = Level() < FirstPaidLevel ? ResourceType::Reward : ResourceType::IAP;
+    PlayerDataModule::Instance().AddProp(reward.RewardType2PropType(), reward.m_Count, type,
+                                         AnalyticPropCart::EndlessTreasure);
 }
 
 void OfferLadder::Advance() const

@@ -39,6 +39,9 @@ public:
     bool RequestPaidStep(const TreasureRewardInfo& step) const;
     // Moves one step up and reports the new level.
     void Advance() const;
+    void RequestPurchase(const ProductData& product) const;
+    // Grants one of a free step's rewards; after the first step, they are reported as bought.
+    void AddTreasureReward(const RewardInfo& reward) const;
 
 private:
     struct Traits

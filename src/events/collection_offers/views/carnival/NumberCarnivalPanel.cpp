@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "events/collection_offers/rules/carnival/NumberCarnivalConfig.h"
 #include "events/collection_offers/views/carnival/CarnivalBar.h"
+#include "events/collection_offers/views/carnival/LuckyDigit.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalAwardItem.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalDialogData.h"
 #include "events/collection_offers/views/carnival/NumberCarnivalDialogUI.h"
@@ -86,6 +87,11 @@ void NumberCarnivalPanel::ScrollToLevel(int level)
     Layout::RebuildNow(rows);
     const float offset = static_cast<float>(NumberCarnivalConfig::MaxLevel - level - 1) * ItemHeight;
     rows.SetAnchoredY(std::max(std::min(offset, rows.Height() - m_List->Height()), 0.0f));
+}
+
+Sprite NumberCarnivalPanel::GetNumSprite()
+{
+    return LuckyDigit::CurrentSprite();
 }
 
 void NumberCarnivalPanel::ShowRewardMessage(const NumberCarnivalData& data, Vec2 worldPosition)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/UIBase.h"
+#include "engine/render/Sprite.h"
 
 class ButtonTouchEffect;
 class CarnivalBar;
@@ -15,6 +16,8 @@ class NumberCarnivalPanel : public UIBase
 {
 public:
     void ShowRewardMessage(const NumberCarnivalData& data, Vec2 worldPosition);
+    // The picture of the window's lucky digit.
+    static Sprite GetNumSprite();
 
 protected:
     void Bind(Fields& fields) override;

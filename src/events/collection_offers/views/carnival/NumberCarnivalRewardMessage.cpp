@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "events/collection_offers/rules/carnival/NumberCarnivalData.h"
 #include "events/collection_offers/views/ContentsList.h"
-#include "events/collection_offers/views/carnival/LuckyDigit.h"
+#include "events/collection_offers/views/carnival/NumberCarnivalPanel.h"
 
 REGISTER_COMPONENT(NumberCarnivalRewardMessage);
 
@@ -38,7 +38,7 @@ void NumberCarnivalRewardMessage::Show(const NumberCarnivalData& data, Vec2 posi
     m_Contents->SetActive(isEgg);
     m_Contents->Show(data.RewardData.Rewards());
     m_DoubleObj->SetActive(!isEgg);
-    m_ImgNumber->SetSprite(LuckyDigit::CurrentSprite());
+    m_ImgNumber->SetSprite(NumberCarnivalPanel::GetNumSprite());
 
     m_CurPos = position;
     SetWorldPosition(position);

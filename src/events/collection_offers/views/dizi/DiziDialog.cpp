@@ -34,7 +34,7 @@ void DiziDialog::OnCreate()
 {
     m_CloseBtn->AddListener(this, [this] { CloseSelf(); });
     m_ClaimBtn->AddListener(this, [this] { OnClickClaim(); });
-    EventManager::Instance().RegisterEvent(EventName::DiziSettlement, this, &DiziDialog::PlayProgressAni);
+    EventManager::Instance().RegisterEvent(EventName::DiziSettlement, this, &DiziDialog::OnOnlineSettlement);
     EventManager::Instance().RegisterEvent(EventName::DiziPause, this, &DiziDialog::OnDiziPause);
 }
 
@@ -49,11 +49,22 @@ void DiziDialog::OnShow(const AnyList& parameters)
     UpdateUI();
     InitRewardUI();
     InitProgressUI();
-    m_RectADFree->Show();
+    ShowADFreeUI();
     m_DiZiSpine->PlayDiziWalkLoop();
     Zorvane::AnalyticsManager::SendEvent(
         AnalyticsEvents::Dizi_Show,
         {{"open_type", parameters[0].As<int>(FROM_AUTOMATIC)}, {"week", dizi.GetShowDiZiWeekConfig()}});
+}
+
+void DiziDialog::OnOnlineSettlement(const EventInfo&)
+{
+    PlayProgressAni();
+}
+
+// The badge knows whether the player subscribes.
+void DiziDialog::ShowADFreeUI()
+{
+    m_RectADFree->Show();
 }
 
 void DiziDialog::OnClose(Sequence /*sequence*/)

@@ -34,7 +34,10 @@ private:
     // The slider's value with so many steps settled, which is where the layout has its stars.
     static constexpr std::array m_ProgressPoints = {0.0f, 0.17f, 0.44f, 0.71f, 1.0f};
 
+    void OnOnlineSettlement(const EventInfo& info);
     void OnDiziPause(const EventInfo& info);
+    // Only for an ad-free subscriber.
+    void ShowADFreeUI();
 
     // The ladder
     void InitRewardUI();

@@ -8,6 +8,7 @@ REGISTER_COMPONENT(EndlessTreasureDialog);
 
 namespace
 {
+constexpr int RowCount = 3;
 constexpr float UnlockPause = 0.5f;
 constexpr float MoveSeconds = 0.3f;
 constexpr float RowPitch = 433;
@@ -16,14 +17,23 @@ constexpr Vec2 Entrance{0, -650};
 constexpr Color ItemColorList[] = {Color::FromRgb(0x9720A5), Color::FromRgb(0x6E20A5), Color::FromRgb(0x5843B4)};
 } // namespace
 
-EndlessTreasureDialog::EndlessTreasureDialog() : LadderDialog(OfferLadder::EndlessTreasure()) {}
+EndlessTreasureDialog::EndlessTreasureDialog() : LadderDialog(OfferLadder::EndlessTreasure(), RowCount) {}
 
-Sequence EndlessTreasureDialog::PlayMoveAni()
+void EndlessTreasureDialog::RefreshEndlessTime()
+{
+    DrawCountDown();
+}
+
+void EndlessTreasureDialog::DrawEndlessItemUI()
+{
+    DrawRows();
+}
+
+void EndlessTreasureDialog::PlayMoveAni(const Sequence& sequence)
 {
     const std::vector<EndlessTreasureItem*> rows = Rows<EndlessTreasureItem>();
     EndlessTreasureItem& taken = *rows[0];
-    return Animate()
-        .Call([this, next = rows[1]] { UnlockRow(*next); })
+    sequence.Call([this, next = rows[1]] { UnlockRow(*next); })
         .Wait(UnlockPause)
         .Append(taken.ScaleTo(0, MoveSeconds).Ease(Ease::InQuad))
         .Call([this] { RecycleFirstRow(Entrance); })

@@ -8,6 +8,11 @@ class EndlessTreasureDialog : public LadderDialog
 public:
     EndlessTreasureDialog();
 
+    void RefreshEndlessTime();
+    void DrawEndlessItemUI();
+
 protected:
-    Sequence PlayMoveAni() override;
+    void RefreshTime() override { RefreshEndlessTime(); }
+    void DrawItemUI() override { DrawEndlessItemUI(); }
+    void PlayMoveAni(const Sequence& sequence) override;
 };

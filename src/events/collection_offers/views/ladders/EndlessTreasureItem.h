@@ -3,6 +3,7 @@
 #include "events/collection_offers/views/ladders/LadderItem.h"
 
 class Image;
+class ObjTreasureProp;
 
 // A row of the endless treasure, whose colour tells its place in the column.
 class EndlessTreasureItem : public LadderItem
@@ -12,7 +13,9 @@ public:
 
 protected:
     void Bind(Fields& fields) override;
+    ObjTreasureProp& IconTemplate() override;
 
 private:
     Ref<Image> m_ImgBg;
+    Ref<ObjTreasureProp> m_ObjTreasureProp;
 };

@@ -33,8 +33,8 @@ void LadderDialog::Bind(Fields& fields)
 
 void LadderDialog::OnCreate()
 {
-    m_BtnClose->AddListener(this, [this] { CloseSelf(); });
-    m_BgBtn->OnClick(this, [] { EventManager::Instance().TriggerEvent(EventName::PropRewardHintHide); });
+    m_BtnClose->AddListener(this, [this] { OnBtnClose(); });
+    m_BgBtn->OnClick(this, [this] { OnBgBtnClick(); });
 }
 
 void LadderDialog::OnShow(const AnyList&)
@@ -42,8 +42,8 @@ void LadderDialog::OnShow(const AnyList&)
     PlayerDataModule::Instance().SetEndlessTreasureUIShow(true);
     // First, since asking for the time is what starts a new week's ladder.
     RefreshTime();
-    DrawItemUI();
-    m_ImgTouchLock->SetActive(false);
+    InitData();
+    InitUI();
 }
 
 // Another may have opened while this one was closing.
@@ -54,7 +54,19 @@ void LadderDialog::OnCloseOver()
                                                           dialogs.GetUI(UIPath::MidNightPartyDialog));
 }
 
-void LadderDialog::RefreshTime()
+void LadderDialog::InitData()
+{
+    m_TreasureRewardInfos = m_Ladder.Table().RowsFrom(m_Ladder.Level(), m_RowCount);
+}
+
+// The countdown runs already.
+void LadderDialog::InitUI()
+{
+    DrawItemUI();
+    m_ImgTouchLock->SetActive(false);
+}
+
+void LadderDialog::DrawCountDown()
 {
     const int seconds = m_Ladder.GetRemain(EventTime::BestKnownNow());
     if (seconds == OfferLadder::NotItsWeek)
@@ -67,24 +79,45 @@ void LadderDialog::RefreshTime()
         Invoke(1, [this] { RefreshTime(); });
 }
 
-void LadderDialog::DrawItemUI()
+void LadderDialog::DrawRows()
 {
-    int place = 0;
-    for (LadderItem* row : Rows())
+    const std::vector<LadderItem*> rows = Rows();
+    for (size_t n = 0; n < rows.size() && n < m_TreasureRewardInfos.size(); ++n)
     {
-        row->Init(m_Ladder, {this, [this](const auto& rewardPosInfos) { OnBtnPurchaseCallBack(rewardPosInfos); }});
-        row->SetData(m_Ladder.Table().RowOf(SaturatingAdd(m_Ladder.Level(), place)), place != 0);
-        row->SetName(Format("Item_{0}", ++place));
+        rows[n]->SetName(Format("Item_{0}", n + 1));
+        rows[n]->Init(m_Ladder);
+        rows[n]->SetData(*m_TreasureRewardInfos[n], n != 0,
+                         {this, [this](const auto& rewardPosInfos) { OnBtnPurchaseCallBack(rewardPosInfos); }});
     }
+}
+
+void LadderDialog::OnBgBtnClick()
+{
+    EventManager::Instance().TriggerEvent(EventName::PropRewardHintHide);
+}
+
+void LadderDialog::OnBtnClose()
+{
+    CloseSelf();
 }
 
 void LadderDialog::OnBtnPurchaseCallBack(const std::vector<TreasureRewardPosInfo>& rewardPosInfos)
 {
+    if (rewardPosInfos.empty() || m_TreasureRewardInfos.empty())
+        return;
+    // The ladder has moved up already: this is the step that comes into sight at the end.
+    m_TreasureRewardInfos.front() = &m_Ladder.Table().RowOf(SaturatingAdd(m_Ladder.Level(), m_RowCount - 1));
     m_ImgTouchLock->SetActive(true);
     const Sequence step = Animate();
     for (const TreasureRewardPosInfo& icon : rewardPosInfos)
         step.Append(FloatRewards(icon)).Wait(IconPause);
-    step.Append(PlayMoveAni()).Then([this] { m_ImgTouchLock->SetActive(false); });
+    PlayMoveAni(step);
+    step.Then([this] { m_ImgTouchLock->SetActive(false); });
+}
+
+Vec2 LadderDialog::GetRewardPos(int index, int count)
+{
+    return PropRewardAni::PlaceAmong(index, count, RewardSpread);
 }
 
 Sequence LadderDialog::FloatRewards(const TreasureRewardPosInfo& icon)
@@ -93,7 +126,7 @@ Sequence LadderDialog::FloatRewards(const TreasureRewardPosInfo& icon)
     const int count = static_cast<int>(icon.RewardInfos.size());
     for (int i = 0; i < count; ++i)
     {
-        const Vec2 position = icon.Pos + RewardLift + PropRewardAni::PlaceAmong(i, count, RewardSpread);
+        const Vec2 position = icon.Pos + RewardLift + GetRewardPos(i, count);
         const auto pop = [this, position, reward = icon.RewardInfos[i]] {
             PropRewardAni::Pop(m_RectReward, m_RectReward->WorldToLocal(position), reward.m_RewardType, reward.m_Count);
         };
@@ -110,9 +143,10 @@ void LadderDialog::UnlockRow(LadderItem& row)
 
 void LadderDialog::RecycleFirstRow(Vec2 position)
 {
-    const std::vector<LadderItem*> rows = Rows();
-    const int lastLevel = SaturatingAdd(m_Ladder.Level(), static_cast<int>(rows.size()) - 1);
-    rows.front()->SetAsLastSibling();
-    rows.front()->SetLocalPosition(position);
-    rows.front()->SetData(m_Ladder.Table().RowOf(lastLevel), true);
+    LadderItem& row = *Rows().front();
+    row.SetAsLastSibling();
+    row.SetLocalPosition(position);
+    row.SetData(*m_TreasureRewardInfos.front(), true,
+                {this, [this](const auto& rewardPosInfos) { OnBtnPurchaseCallBack(rewardPosInfos); }});
+    row.TryUnLockItem(true);
 }

@@ -9,21 +9,34 @@ class LadderItem;
 class OfferLadder;
 class Particles;
 class Text;
+struct TreasureRewardInfo;
 
 // The screen of a weekly offer ladder: its time and its next steps, of which only the first can be taken. The row of a
 // taken step leaves, the others move up, and it comes back as the last.
 class LadderDialog : public UIBase
 {
+public:
+    // The offset of reward `index` among `count` that fly from one icon, in world units: in rows of two upwards.
+    static Vec2 GetRewardPos(int index, int count);
+
 protected:
-    explicit LadderDialog(const OfferLadder& ladder) : m_Ladder(ladder) {}
+    LadderDialog(const OfferLadder& ladder, int rowCount) : m_Ladder(ladder), m_RowCount(rowCount) {}
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnShow(const AnyList& parameters) override;
     void OnCloseOver() override;
 
-    // Moves the rows up one place, and calls each of the next two on its way.
-    virtual Sequence PlayMoveAni() = 0;
+    // The ladder's countdown, and the drawing of its rows.
+    virtual void RefreshTime() = 0;
+    virtual void DrawItemUI() = 0;
+    // Appends the move of the rows one place up, which calls each of the next two on its way.
+    virtual void PlayMoveAni(const Sequence& sequence) = 0;
+
+    // Shows the time left in the ladder's week; below a day, again each second.
+    void DrawCountDown();
+    // Names the rows and shows the steps in sight, the first one open.
+    void DrawRows();
     // Opens the step after the one taken.
     void UnlockRow(LadderItem& row);
     // Makes the first row the last, at that local position, with the step that is new in sight.
@@ -37,8 +50,10 @@ protected:
     }
 
 private:
-    void RefreshTime();
-    void DrawItemUI();
+    void InitData();
+    void InitUI();
+    void OnBgBtnClick();
+    void OnBtnClose();
     void OnBtnPurchaseCallBack(const std::vector<TreasureRewardPosInfo>& rewardPosInfos);
     Sequence FloatRewards(const TreasureRewardPosInfo& icon);
 
@@ -51,4 +66,7 @@ private:
     Ref<Node> m_ImgTouchLock;
 
     const OfferLadder& m_Ladder;
+    const int m_RowCount;
+    // The steps in sight, from the top row.
+    std::vector<const TreasureRewardInfo*> m_TreasureRewardInfos;
 };

@@ -19,56 +19,74 @@ constexpr float SwapSeconds = 0.1f;
 void LadderItem::Bind(Fields& fields)
 {
     Component::Bind(fields);
-    BIND(fields, m_RectProp, m_ObjTreasureProp, m_BtnPurcharse, m_TxtPrice, m_ImgLock, m_ImgCompleted, m_OpenObj);
+    BIND(fields, m_RectProp, m_BtnPurcharse, m_TxtPrice, m_ImgLock, m_ImgCompleted, m_OpenObj);
 }
 
 void LadderItem::OnCreate()
 {
     m_BtnPurcharse->AddListener(this, [this] { OnBtnPurchaseClick(); });
-    EventManager::Instance().RegisterEvent(EventName::IAP_EVENT_ENDLESS_PURCHASE_SUCCESS, this,
-                                           &LadderItem::OnPurchaseReported);
+    const auto onPurchase = [this](const EventInfo& eventInfo) { PurchaseSuccess(eventInfo); };
+    EventManager::Instance().RegisterEvent(EventName::IAP_EVENT_ENDLESS_PURCHASE_SUCCESS, this, onPurchase);
 }
 
-void LadderItem::Init(const OfferLadder& ladder, PurchaseCallBack purchaseCallBack)
+void LadderItem::Init(const OfferLadder& ladder)
 {
     m_Ladder = &ladder;
-    m_PurchaseCallBack = std::move(purchaseCallBack);
 }
 
-void LadderItem::SetData(const TreasureRewardInfo& step, bool isLocked)
+void LadderItem::SetData(const TreasureRewardInfo& rewardInfo, bool isCanBuy, PurchaseCallBack purchaseCallBack)
 {
-    m_RewardInfo = &step;
-    m_IsPurchaseLock = false;
+    m_RewardInfo = &rewardInfo;
+    m_IsCanBuy = isCanBuy;
+    m_PurchaseCallBack = std::move(purchaseCallBack);
+    InitProductData();
     InitProp();
     InitPrice();
-    TryUnLockItem(isLocked);
 }
 
-void LadderItem::TryUnLockItem(bool isLocked)
+void LadderItem::InitUI()
 {
-    m_IsLocked = isLocked;
-    m_ImgLock->SetActive(isLocked);
-    m_OpenObj->SetActive(!isLocked);
+    InitProp();
+    InitPrice();
+}
+
+void LadderItem::TryUnLockItem(bool buyLock)
+{
+    m_IsCanBuy = buyLock;
+    m_ImgLock->SetActive(buyLock);
+    m_OpenObj->SetActive(!buyLock);
+}
+
+void LadderItem::InitProductData()
+{
+    m_ProductData = m_RewardInfo->IsFree() ? nullptr : OfferLadder::ProductOf(*m_RewardInfo);
 }
 
 void LadderItem::InitProp()
 {
+    m_TreasureRewardPosInfoList.clear();
     for (const Ref<ObjTreasureProp>& icon : std::exchange(m_Icons, {}))
     {
         icon->SetActive(false);
         icon->DestroyNode();
     }
     if (m_RewardInfo->HasChest())
+    {
         AddIcon().SetData(m_RewardInfo->TreasureRewardList, m_RewardInfo->TreasureIndex);
+        m_TreasureRewardPosInfoList.push_back({m_RewardInfo->TreasureRewardList, {}});
+    }
     for (const RewardInfo& reward : m_RewardInfo->NormalRewardList)
+    {
         AddIcon().SetData(reward);
+        m_TreasureRewardPosInfoList.push_back({{reward}, {}});
+    }
     for (const Ref<ObjTreasureProp>& icon : m_Icons)
-        icon->SetScale(m_ObjTreasureProp->Scale() * IconScale(static_cast<int>(m_Icons.size())));
+        icon->SetScale(IconTemplate().Scale() * IconScale(static_cast<int>(m_Icons.size())));
 }
 
 ObjTreasureProp& LadderItem::AddIcon()
 {
-    ObjTreasureProp& icon = Clone(*m_ObjTreasureProp, m_RectProp);
+    ObjTreasureProp& icon = Clone(IconTemplate(), m_RectProp);
     icon.SetActive(true);
     m_Icons.emplace_back(&icon);
     return icon;
@@ -76,11 +94,14 @@ ObjTreasureProp& LadderItem::AddIcon()
 
 void LadderItem::InitPrice()
 {
+    m_IsPurchaseLock = false;
     m_BtnPurcharse->SetScale(1);
     m_BtnPurcharse->SetActive(true);
+    TryUnLockItem(m_IsCanBuy);
     m_ImgCompleted->SetActive(false);
     m_ImgCompleted->SetScale(0);
-    if (m_RewardInfo->IsFree())
+    m_IsFree = m_RewardInfo->IsFree();
+    if (m_IsFree)
         m_TxtPrice->SetTerm(LanguageKey::free);
     else
         m_TxtPrice->SetText(Zorvane::PurchaseManager::GetLocalizedPriceString(m_RewardInfo->ProductID));
@@ -90,29 +111,38 @@ void LadderItem::OnBtnPurchaseClick()
 {
     if (!IsOpen())
         return;
-    if (m_Ladder->ClaimFreeStep(*m_RewardInfo))
+    if (m_IsFree)
+    {
+        m_IsPurchaseLock = true;
+        m_Ladder->Advance();
         PurchaseSuccess();
-    else if (!m_Ladder->RequestPaidStep(*m_RewardInfo))
+        AddTreasureReward(m_TreasureRewardPosInfoList);
+    }
+    else if (!m_ProductData)
+    {
         return;
+    }
+    else
+    {
+        m_Ladder->RequestPurchase(*m_ProductData);
+    }
     EventManager::Instance().TriggerEvent(EventName::PropRewardHintHide);
 }
 
-// The store has granted the goods already.
-void LadderItem::OnPurchaseReported(const EventInfo& info)
+void LadderItem::PurchaseSuccess(const EventInfo& eventInfo)
 {
-    if (!IsOpen() || m_RewardInfo->IsFree() || info.Value.As<ProductData>().m_ID != m_RewardInfo->ProductID)
+    if (!IsOpen() || !m_ProductData || !eventInfo.Value.Is<ProductData>() ||
+        eventInfo.Value.As<ProductData>().m_ID != m_ProductData->m_ID)
         return;
+    m_IsPurchaseLock = true;
     m_Ladder->Advance();
     PurchaseSuccess();
 }
 
 void LadderItem::PurchaseSuccess()
 {
-    m_IsPurchaseLock = true;
-    std::vector<TreasureRewardPosInfo> rewardPosInfos;
-    for (const Ref<ObjTreasureProp>& icon : m_Icons)
-        rewardPosInfos.push_back({icon->Rewards(), icon->WorldPosition()});
-    m_PurchaseCallBack(rewardPosInfos);
+    SetTreasureRewardPosInfo();
+    m_PurchaseCallBack(m_TreasureRewardPosInfoList);
 
     Animate()
         .Append(m_BtnPurcharse->ScaleTo(0, SwapSeconds).Ease(Ease::Linear))
@@ -121,4 +151,17 @@ void LadderItem::PurchaseSuccess()
             m_ImgCompleted->SetActive(true);
         })
         .Append(m_ImgCompleted->ScaleTo(1, SwapSeconds).Ease(Ease::Linear));
+}
+
+void LadderItem::SetTreasureRewardPosInfo()
+{
+    for (size_t n = 0; n < m_Icons.size() && n < m_TreasureRewardPosInfoList.size(); ++n)
+        m_TreasureRewardPosInfoList[n].Pos = m_Icons[n]->WorldPosition();
+}
+
+void LadderItem::AddTreasureReward(const std::vector<TreasureRewardPosInfo>& rewardPosInfos)
+{
+    for (const TreasureRewardPosInfo& icon : rewardPosInfos)
+        for (const RewardInfo& reward : icon.RewardInfos)
+            m_Ladder->AddTreasureReward(reward);
 }

@@ -8,6 +8,7 @@ REGISTER_COMPONENT(MidNightPartyDialog);
 
 namespace
 {
+constexpr int RowCount = 6;
 constexpr float RewardPause = 0.5f;
 constexpr float MoveSeconds = 0.3f;
 // Each card sets off this long after the one before it.
@@ -17,7 +18,22 @@ constexpr Vec2 Places[] = {{-254, 438}, {254, 438}, {254, 0}, {-254, 0}, {-254, 
 constexpr int PlaceCount = std::size(Places);
 } // namespace
 
-MidNightPartyDialog::MidNightPartyDialog() : LadderDialog(OfferLadder::MidNightParty()) {}
+MidNightPartyDialog::MidNightPartyDialog() : LadderDialog(OfferLadder::MidNightParty(), RowCount) {}
+
+void MidNightPartyDialog::RefreshMidNightPartyTime()
+{
+    DrawCountDown();
+}
+
+void MidNightPartyDialog::DrawMidNightPartyItemUI()
+{
+    DrawRows();
+}
+
+void MidNightPartyDialog::PlayMoveAni(const Sequence& sequence)
+{
+    sequence.Wait(RewardPause).Append(PlayMoveAni());
+}
 
 Sequence MidNightPartyDialog::PlayMoveAni()
 {
@@ -29,5 +45,5 @@ Sequence MidNightPartyDialog::PlayMoveAni()
     for (int place = 1; place < PlaceCount; ++place)
         move.Insert(Stagger * static_cast<float>(place), rows[place]->LocalMoveTo(Places[place - 1], MoveSeconds));
     move.Insert(Stagger * PlaceCount, rows[0]->ScaleTo(1, MoveSeconds));
-    return Animate().Wait(RewardPause).Append(move);
+    return move;
 }

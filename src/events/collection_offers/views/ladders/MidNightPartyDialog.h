@@ -8,6 +8,14 @@ class MidNightPartyDialog : public LadderDialog
 public:
     MidNightPartyDialog();
 
+    void RefreshMidNightPartyTime();
+    void DrawMidNightPartyItemUI();
+
 protected:
-    Sequence PlayMoveAni() override;
+    void RefreshTime() override { RefreshMidNightPartyTime(); }
+    void DrawItemUI() override { DrawMidNightPartyItemUI(); }
+    void PlayMoveAni(const Sequence& sequence) override;
+
+private:
+    Sequence PlayMoveAni();
 };

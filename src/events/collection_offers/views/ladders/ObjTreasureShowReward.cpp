@@ -1,17 +1,13 @@
 #include "events/collection_offers/views/ladders/ObjTreasureShowReward.h"
 
 #include "app/core/EventManager.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "events/collection_offers/views/ContentsList.h"
 
 #include <algorithm>
 
 REGISTER_COMPONENT(ObjTreasureShowReward);
-
-namespace
-{
-constexpr float MotionSeconds = 0.3f;
-} // namespace
 
 void ObjTreasureShowReward::Bind(Fields& fields)
 {
@@ -21,23 +17,60 @@ void ObjTreasureShowReward::Bind(Fields& fields)
 
 void ObjTreasureShowReward::OnCreate()
 {
-    EventManager::Instance().RegisterEvent(EventName::PropRewardHintHide, this, [this] { HideAni(); });
-    m_RectContent->SetScale(0);
-    m_RectContent->SetActive(false);
+    EventManager::Instance().RegisterEvent(EventName::PropRewardHintHide, this, &ObjTreasureShowReward::HintHiden);
+    m_Motion.emplace(*m_RectContent);
 }
 
-void ObjTreasureShowReward::Show(const std::vector<RewardInfo>& rewards, Vec2 chestPosition)
+void ObjTreasureShowReward::Show(const Rewards& rewards, Vec2 chestPosition)
 {
-    if (m_AniStatus == AniStatus::ShowComplete)
+    if (rewards.empty())
     {
-        HideAni();
+        m_RectContent->SetActive(false);
+        return;
     }
-    else if (!rewards.empty() && !m_Motion.IsActive())
-    {
-        m_Contents->Show(rewards);
+    DrawUI(rewards);
+    if (m_Motion->IsClosed())
         PointAt(chestPosition);
-        ShowAni();
-    }
+    m_Motion->Toggle();
+}
+
+void ObjTreasureShowReward::ShowAni()
+{
+    m_Motion->ShowAni();
+}
+
+void ObjTreasureShowReward::HideAni()
+{
+    m_Motion->HideAni();
+}
+
+void ObjTreasureShowReward::HintHiden(const EventInfo&)
+{
+    HideAni();
+}
+
+void ObjTreasureShowReward::OnClose()
+{
+    if (m_Motion->IsShow())
+        HideAni();
+}
+
+void ObjTreasureShowReward::DrawUI(const Rewards& rewards)
+{
+    m_Contents->HideAll();
+    for (const auto& [propType, num] : rewards)
+        DrawRewardPropUI(propType, num);
+}
+
+void ObjTreasureShowReward::DrawRewardPropUI(PropType propType, int num)
+{
+    m_Contents->ShowEntry(propType, Format("x{0}", num));
+}
+
+void ObjTreasureShowReward::DrawCoinUI(std::string_view message)
+{
+    m_Contents->HideAll();
+    m_Contents->ShowEntry(PropType::Coin, message);
 }
 
 void ObjTreasureShowReward::PointAt(Vec2 worldPosition)
@@ -48,25 +81,4 @@ void ObjTreasureShowReward::PointAt(Vec2 worldPosition)
     const float shift = std::clamp(x, -play, play) - x;
     m_Bubble->SetAnchoredX(shift);
     m_Tail->SetAnchoredX(-shift);
-}
-
-void ObjTreasureShowReward::ShowAni()
-{
-    m_AniStatus = AniStatus::Show;
-    m_RectContent->SetActive(true);
-    m_Motion = m_RectContent->ScaleTo(1, MotionSeconds).Ease(Ease::OutBack).OwnedBy(*this).Then([this] {
-        m_AniStatus = AniStatus::ShowComplete;
-    });
-}
-
-void ObjTreasureShowReward::HideAni()
-{
-    if (m_AniStatus == AniStatus::Hide)
-        return;
-    m_AniStatus = AniStatus::Hide;
-    m_Motion.Kill();
-    m_Motion = m_RectContent->ScaleTo(0, MotionSeconds).Ease(Ease::InBack).OwnedBy(*this).Then([this] {
-        m_RectContent->SetActive(false);
-        m_AniStatus = AniStatus::HideComplete;
-    });
 }

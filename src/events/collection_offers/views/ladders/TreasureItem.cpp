@@ -43,7 +43,13 @@ void TreasureItem::PlayOutAni()
 
 void TreasureItem::OnHide()
 {
+    m_Refresh.Stop();
     SetActive(false);
+}
+
+std::string TreasureItem::GetTreasureTime(int remainSec)
+{
+    return CountdownLabel::DaysOrClock(remainSec);
 }
 
 Routine TreasureItem::RefreshTreasureUI()
@@ -54,7 +60,7 @@ Routine TreasureItem::RefreshTreasureUI()
         const OfferLadder& ladder = OfferLadder::OfWeek(now);
         m_IsEndless = &ladder == &OfferLadder::EndlessTreasure();
         m_Img->SetSprite(m_IsEndless ? m_TreasureSprs.front() : m_TreasureSprs.back());
-        m_TxtTime->SetText(CountdownLabel::DaysOrClock(ladder.GetRemain(now)));
+        m_TxtTime->SetText(GetTreasureTime(ladder.GetRemain(now)));
         co_await Wait(1);
     }
 }

@@ -15,6 +15,7 @@ public:
     void OnShow();
     void PlayOutAni();
     void OnHide();
+    static std::string GetTreasureTime(int remainSec);
 
 protected:
     void Bind(Fields& fields) override;

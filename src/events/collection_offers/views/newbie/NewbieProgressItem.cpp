@@ -113,7 +113,7 @@ void NewbieProgressItem::UpdateInfoBtn()
     m_InfoObj->SetActive(isShown);
     m_InfoBtn->SetActive(isShown);
     if (!isShown)
-        m_RewardToast->Change(false);
+        ShowRewardToast(false);
 }
 
 void NewbieProgressItem::UpdateLastRewardTips()
@@ -124,14 +124,19 @@ void NewbieProgressItem::UpdateLastRewardTips()
 void NewbieProgressItem::OnClickInfoBtn()
 {
     EventManager::Instance().TriggerEvent(EventName::HideNewbieRewardToast, m_Index);
-    m_RewardToast->Change(!m_RewardToast->IsShow());
+    ShowRewardToast(!m_RewardToast->IsShow());
 }
 
 void NewbieProgressItem::HideRewardToast(const EventInfo& info)
 {
     constexpr int NoChest = -1;
     if (info.Value.As<int>(NoChest) != m_Index)
-        m_RewardToast->Change(false);
+        ShowRewardToast(false);
+}
+
+void NewbieProgressItem::ShowRewardToast(bool show)
+{
+    m_RewardToast->Change(show);
 }
 
 void NewbieProgressItem::OnClickBoxBtn()
@@ -163,10 +168,15 @@ void NewbieProgressItem::PlayOpenBoxAni(const std::vector<RewardInfo>& rewards, 
     const Sequence opening = Animate()
                                  .Append(m_BoxTop->LocalJumpTo(LidLanding, LidJumpHeight, 1, LidSeconds))
                                  .Join(m_BoxTop->RotateTo(LidDegrees, LidSeconds));
-    EventRewardView::AppendPops(opening, *m_FlyRect, rewards);
+    PlayFlyPropAni(opening, rewards);
     if (closesDialog)
         opening.Call([] { UIManager::Instance().CloseUI(UIPath::NewbieDialog); });
     opening.Wait(OpenSeconds).Then([this] { PlayBoxChangeAni(); });
+}
+
+void NewbieProgressItem::PlayFlyPropAni(const Sequence& sequence, const std::vector<RewardInfo>& rewards)
+{
+    EventRewardView::AppendPops(sequence, *m_FlyRect, rewards);
 }
 
 void NewbieProgressItem::PlayBoxChangeAni()

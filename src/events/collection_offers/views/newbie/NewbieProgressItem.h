@@ -32,11 +32,14 @@ private:
 
     void OnClickInfoBtn();
     void HideRewardToast(const EventInfo& info);
+    void ShowRewardToast(bool show);
     void OnClickBoxBtn();
 
     void PlayBoxTipsClickAni();
     void PlayOpenBoxAni(const std::vector<RewardInfo>& rewards, bool closesDialog);
     void PlayBoxChangeAni();
+    // Appends the flight of the rewards, one by one.
+    void PlayFlyPropAni(const Sequence& sequence, const std::vector<RewardInfo>& rewards);
 
     Ref<ButtonTouchEffect> m_ClaimBtn;
     Ref<ButtonTouchEffect> m_InfoBtn;

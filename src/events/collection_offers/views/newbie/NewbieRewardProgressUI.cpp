@@ -42,16 +42,21 @@ void NewbieRewardProgressUI::InitUI()
     m_ProgressTotalText->SetNumber(m_LastTaskPointsTotal);
 
     const std::vector<ProgressRewardData>& chests = Record().progressRewardList;
-    const float spacing = m_ProgressRect->Width() / chests.size();
     for (int index = 0; index < std::ssize(chests); ++index)
     {
         NewbieProgressItem& item = Clone(*m_NewbieProgressItemObj, m_ItemParent);
         item.SetName(Format("Chest{0}", index + 1));
         item.InitUI(chests[index], index, index + 1 == std::ssize(chests));
-        item.SetAnchor(BarStart);
-        item.SetAnchoredX(spacing * (index + 1));
+        SetItemPos(index, item);
         m_ItemDict[chests[index].m_TaskPointsTarget] = &item;
     }
+}
+
+void NewbieRewardProgressUI::SetItemPos(int index, SceneObject& rect)
+{
+    const float spacing = m_ProgressRect->Width() / Record().progressRewardList.size();
+    rect.SetAnchor(BarStart);
+    rect.SetAnchoredX(spacing * (index + 1));
 }
 
 float NewbieRewardProgressUI::CalculateRatio(int points)

@@ -21,6 +21,8 @@ protected:
 
 private:
     void InitUI();
+    // Stands chest `index` at its mark on the bar.
+    void SetItemPos(int index, SceneObject& rect);
     void UpdateProgress();
     void OnPointsReached(int points);
 

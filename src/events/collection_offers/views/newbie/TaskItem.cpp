@@ -75,8 +75,13 @@ void TaskItem::OnClickClaimBtn()
     const std::vector<RewardInfo> rewards = NewbieManager::Instance().ClaimedTaskReward(m_Day, m_NewbieTask->m_Id);
     ShowUI();
     StopGuideHandAni();
-    EventRewardView::AppendPops(Animate(), *m_FlyRect, rewards);
+    PlayFlyPropAni(rewards);
     EventManager::Instance().TriggerEvent(EventName::HideNewbieRewardToast);
+}
+
+void TaskItem::PlayFlyPropAni(const std::vector<RewardInfo>& rewards)
+{
+    EventRewardView::AppendPops(Animate(), *m_FlyRect, rewards);
 }
 
 void TaskItem::CheckShowGuide()

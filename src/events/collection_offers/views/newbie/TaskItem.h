@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/definitions/RewardInfo.h"
 #include "engine/scene/Component.h"
 
 class ButtonTouchEffect;
@@ -23,6 +24,7 @@ private:
     void ShowUI();
     void ShowProgress();
     void OnClickClaimBtn();
+    void PlayFlyPropAni(const std::vector<RewardInfo>& rewards);
     // A hand points at the first task that can ever be claimed.
     void CheckShowGuide();
     void PlayGuideHandAni();

@@ -1,6 +1,7 @@
 #include "events/collection_offers/views/dizi/DiziDialog.h"
 
 #include "app/definitions/AdPlacement.h"
+#include "app/localisation/LanguageController.h"
 #include "app/ui/ButtonTouchEffect.h"
 #include "app/ui/CountdownLabel.h"
 #include "app/ui/RewardedVideo.h"
@@ -17,11 +18,6 @@ namespace
 constexpr float WordFontSize = 86;
 constexpr float CountdownFontSize = 78;
 constexpr int SecondsPerHour = 60 * 60;
-
-std::string GetTimeStr(int seconds)
-{
-    return seconds < SecondsPerHour ? CountdownLabel::MinutesSeconds(seconds) : CountdownLabel::DaysOrClock(seconds);
-}
 } // namespace
 
 void DiziDialog::UpdateUI()
@@ -72,14 +68,23 @@ void DiziDialog::SetBtnEnable(bool isEnabled)
     m_ClaimBtn->SetInteractable(isEnabled);
 }
 
+std::string DiziDialog::GetTimeStr(int seconds, bool& loop, std::string_view finishStr)
+{
+    loop = seconds >= 0;
+    if (!loop)
+        return std::string(finishStr);
+    return seconds < SecondsPerHour ? CountdownLabel::MinutesSeconds(seconds) : CountdownLabel::DaysOrClock(seconds);
+}
+
+// By then the manager has settled the step, so the claim look follows.
 void DiziDialog::RefreshWaitOnlineTime()
 {
-    if (m_NeedOnlineTime < 0)
-    {
-        UpdateUI();
-        return;
-    }
-    m_BtnText->SetText(GetTimeStr(m_NeedOnlineTime--));
+    bool loop = false;
+    const std::string claim = LanguageController::Instance().GetTranslate(LanguageKey::claim);
+    const std::string text = GetTimeStr(m_NeedOnlineTime--, loop, claim);
+    if (!loop)
+        return UpdateUI();
+    m_BtnText->SetText(text);
     m_WaitOnlineCor = Invoke(1, [this] { RefreshWaitOnlineTime(); });
 }
 

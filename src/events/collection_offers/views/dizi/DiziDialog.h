@@ -23,6 +23,10 @@ public:
     static constexpr int FROM_CLICK = 0;
     static constexpr int FROM_AUTOMATIC = 1;
 
+    // The time still to play: mm:ss below an hour, hh:mm:ss below a day, else "1d 2h". A negative span gives
+    // `finishStr`, and `loop` false.
+    static std::string GetTimeStr(int seconds, bool& loop, std::string_view finishStr);
+
 protected:
     void Bind(Fields& fields) override;
     void OnCreate() override;

@@ -23,7 +23,20 @@ bool AppOpenAds::ShowAppOpenAd(const std::string& placement, const ValueMap& cus
     return true;
 }
 
-void AppOpenAds::OnHidden(const MediatedAd& ad)
+void AppOpenAds::InitializeAppOpenAds()
+{
+    MediationEvents& events = Events();
+    events.m_Hidden.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenHiddenEvent, this));
+    events.m_RevenuePaid.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenRevenuePaidEvent, this));
+    events.m_Loaded.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenLoadedEvent, this));
+    events.m_LoadFailed.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenLoadFailedEvent, this));
+    events.m_Clicked.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenClickedEvent, this));
+    events.m_Displayed.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenDisplayedEvent, this));
+    events.m_DisplayFailed.Connect(this, std::bind_front(&AppOpenAds::OnAppOpenDisplayFailedEvent, this));
+    LoadAd();
+}
+
+void AppOpenAds::OnAppOpenHiddenEvent(const MediatedAd& ad)
 {
     SetOnScreen(false);
     AdScreen::Instance().NoteHidden();
@@ -32,8 +45,8 @@ void AppOpenAds::OnHidden(const MediatedAd& ad)
     EndShow();
 }
 
-AdReport AppOpenAds::RevenueReport(const MediatedAd& ad) const
+void AppOpenAds::OnAppOpenRevenuePaidEvent(const MediatedAd& ad) const
 {
-    return ReportOf(ad);
+    OnRevenuePaid(ad, ReportOf(ad));
 }
 } // namespace Zorvane

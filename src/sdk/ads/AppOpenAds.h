@@ -10,12 +10,23 @@ class AppOpenAds : public SingleUnitAds
 public:
     explicit AppOpenAds(const std::string& baseAdId);
 
+    void Start() override { InitializeAppOpenAds(); }
     bool IsAppOpenAdReady() const { return IsReady(); }
     bool ShowAppOpenAd(const std::string& placement, const ValueMap& customData, DismissHandler onDismissHandler);
 
 private:
-    void OnHidden(const MediatedAd& ad) override;
-    std::string FailReason(const MediationError&) const override { return {}; }
-    AdReport RevenueReport(const MediatedAd& ad) const override;
+    void InitializeAppOpenAds();
+
+    void OnAppOpenHiddenEvent(const MediatedAd& ad);
+    void OnAppOpenRevenuePaidEvent(const MediatedAd& ad) const;
+    void OnAppOpenLoadedEvent(const MediatedAd& ad) { OnLoaded(ad); }
+    // The reason is only logged.
+    void OnAppOpenLoadFailedEvent(const std::string& adUnitId, const MediationError& error)
+    {
+        OnLoadFailed(adUnitId, error, {});
+    }
+    void OnAppOpenClickedEvent(const MediatedAd& ad) const { LogEvent("ClickedEvent", ad); }
+    void OnAppOpenDisplayedEvent(const MediatedAd& ad) { OnDisplayed(ad); }
+    void OnAppOpenDisplayFailedEvent(const MediatedAd& ad, const MediationError& error) { OnDisplayFailed(ad, error); }
 };
 } // namespace Zorvane

@@ -17,28 +17,16 @@ SingleUnitAds::SingleUnitAds(AdFormat format, AdKind kind, const char* tag, cons
 {
 }
 
-void SingleUnitAds::Start()
-{
-    MediationEvents& events = Mediation().Events(m_Kind);
-    events.m_Loaded.Connect(this, std::bind_front(&SingleUnitAds::OnLoaded, this));
-    events.m_LoadFailed.Connect(this, std::bind_front(&SingleUnitAds::OnLoadFailed, this));
-    events.m_DisplayFailed.Connect(this, std::bind_front(&SingleUnitAds::OnDisplayFailed, this));
-    events.m_Hidden.Connect(this, std::bind_front(&SingleUnitAds::OnHidden, this));
-    events.m_Clicked.Connect(this, [this](const MediatedAd& ad) { LogEvent("ClickedEvent", ad); });
-    events.m_Displayed.Connect(this, [this](const MediatedAd& ad) {
-        SetOnScreen(true);
-        LogEvent("DisplayedEvent", ad);
-    });
-    events.m_RevenuePaid.Connect(this, [this](const MediatedAd& ad) {
-        LogEvent("RevenuePaidEvent", ad);
-        ReportLifecycle(AdLifecycle::RevenuePaid, RevenueReport(ad));
-    });
-    LoadAd();
-}
-
 bool SingleUnitAds::IsReady() const
 {
     return Mediation().IsReady(m_Kind, m_BaseAdId);
+}
+
+void SingleUnitAds::LoadAd()
+{
+    GenerateReqeustKey(m_BaseAdId);
+    ReportLoad("ad_request");
+    AskMediation();
 }
 
 void SingleUnitAds::BeginShow(const std::string& placement, DismissHandler onDismissHandler)
@@ -67,26 +55,6 @@ void SingleUnitAds::LogEvent(std::string_view name, const MediatedAd& ad, std::s
     LogAd(Format("{0}{1}", m_LogName, name), ReportOf(ad), suffix);
 }
 
-void SingleUnitAds::AskMediation()
-{
-    Mediation().Load(m_Kind, m_BaseAdId);
-}
-
-void SingleUnitAds::LoadAd()
-{
-    GenerateReqeustKey(m_BaseAdId);
-    ReportLoad("ad_request");
-    AskMediation();
-}
-
-void SingleUnitAds::ReportLoad(std::string_view eventName, std::string failReason) const
-{
-    ReportRequest(eventName, {.waterfallConfig = m_BaseAdId,
-                              .requestType = RequestType,
-                              .requestKey = m_RequestKey,
-                              .failReason = std::move(failReason)});
-}
-
 void SingleUnitAds::OnLoaded(const MediatedAd& ad)
 {
     LogEvent("LoadedEvent", ad);
@@ -95,12 +63,18 @@ void SingleUnitAds::OnLoaded(const MediatedAd& ad)
     ReportLoad("ad_filled");
 }
 
-void SingleUnitAds::OnLoadFailed(const std::string& adUnitId, const MediationError& error)
+void SingleUnitAds::OnLoadFailed(const std::string& adUnitId, const MediationError& error, std::string failReason)
 {
     Log(Format("{0}LoadFailedEvent: id-{1}, code-{2}, message-{3}", m_LogName, adUnitId, error.m_Code,
                error.m_Message));
-    ReportLoad("ad_request_failed", FailReason(error));
+    ReportLoad("ad_request_failed", std::move(failReason));
     After(RetryDelay(++m_RetryAttempt), [this] { LoadAd(); });
+}
+
+void SingleUnitAds::OnDisplayed(const MediatedAd& ad)
+{
+    SetOnScreen(true);
+    LogEvent("DisplayedEvent", ad);
 }
 
 void SingleUnitAds::OnDisplayFailed(const MediatedAd& ad, const MediationError& error)
@@ -111,5 +85,24 @@ void SingleUnitAds::OnDisplayFailed(const MediatedAd& ad, const MediationError& 
     report.failReason = error.m_Message;
     ReportLifecycle(AdLifecycle::DisplayFailed, report);
     EndShow();
+}
+
+void SingleUnitAds::OnRevenuePaid(const MediatedAd& ad, const AdReport& report) const
+{
+    LogEvent("RevenuePaidEvent", ad);
+    ReportLifecycle(AdLifecycle::RevenuePaid, report);
+}
+
+void SingleUnitAds::AskMediation()
+{
+    Mediation().Load(m_Kind, m_BaseAdId);
+}
+
+void SingleUnitAds::ReportLoad(std::string_view eventName, std::string failReason) const
+{
+    ReportRequest(eventName, {.waterfallConfig = m_BaseAdId,
+                              .requestType = RequestType,
+                              .requestKey = m_RequestKey,
+                              .failReason = std::move(failReason)});
 }
 } // namespace Zorvane

@@ -5,17 +5,17 @@
 
 namespace Zorvane
 {
-// A format that keeps one ad of one unit ready in the mediation, and loads the next when that has been shown.
+// A format that keeps one ad of one unit ready in the mediation, and loads the next when that has been shown. Each
+// format listens with handlers of its own names, which come down to the steps here.
 class SingleUnitAds : public Ad
 {
-public:
-    void Start() override;
-
 protected:
     // `logName` is what the format is called in the log: "OnAppOpen" gives "OnAppOpenLoadedEvent".
     SingleUnitAds(AdFormat format, AdKind kind, const char* tag, const char* logName, AdUnit unit);
 
+    MediationEvents& Events() const { return Mediation().Events(m_Kind); }
     bool IsReady() const;
+    void LoadAd();
     // Keeps the handler, and reports "ad_show".
     void BeginShow(const std::string& placement, DismissHandler onDismissHandler);
     // Loads the next ad and runs the handler.
@@ -24,18 +24,16 @@ protected:
     bool IsOnScreen() const { return m_IsOnScreen; }
     void LogEvent(std::string_view name, const MediatedAd& ad, std::string_view suffix = {}) const;
 
+    void OnLoaded(const MediatedAd& ad);
+    void OnLoadFailed(const std::string& adUnitId, const MediationError& error, std::string failReason);
+    void OnDisplayed(const MediatedAd& ad);
+    void OnDisplayFailed(const MediatedAd& ad, const MediationError& error);
+    void OnRevenuePaid(const MediatedAd& ad, const AdReport& report) const;
+
     virtual void AskMediation();
-    virtual void OnHidden(const MediatedAd& ad) = 0;
-    // What is told to analytics of a failed load, and of an ad that has paid.
-    virtual std::string FailReason(const MediationError& error) const = 0;
-    virtual AdReport RevenueReport(const MediatedAd& ad) const = 0;
 
 private:
-    void LoadAd();
     void ReportLoad(std::string_view eventName, std::string failReason = {}) const;
-    void OnLoaded(const MediatedAd& ad);
-    void OnLoadFailed(const std::string& adUnitId, const MediationError& error);
-    void OnDisplayFailed(const MediatedAd& ad, const MediationError& error);
 
     const AdKind m_Kind;
     const std::string m_LogName;

@@ -41,3 +41,22 @@ TEST_F(AdsInGame, TheDebuggingViewFollowsTheMarket)
     Settings::Set("ads.market_price", 30.0);
     Play("wait 1\nsee $30.00 eCPM\ntap MediationDebugger/m_CloseBtn\nwait 0.1\nabsent MediationDebugger");
 }
+
+class BannerInGame : public GameTest
+{
+};
+
+TEST_F(BannerInGame, TheBannerFitsTheStripUnderThePuzzle)
+{
+    Play("include setup/consented.play\ninclude setup/past_level_15.play\nplay 0\nwait 3");
+    const Node& root = World::Instance().Root();
+    const Node* banner = root.Find("SampleBanner/m_BannerBtn");
+    const Node* props = root.Find("m_BottomUI");
+    ASSERT_TRUE(banner && banner->IsActive() && props);
+    // The canvas has its origin in the middle.
+    const Vec2 canvas = World::Instance().CanvasSize();
+    const Rect strip = banner->CanvasBounds();
+    EXPECT_LE(strip.max.y, props->CanvasBounds().min.y);
+    EXPECT_GE(strip.min.y, -canvas.y / 2);
+    EXPECT_LE(strip.Size().x, canvas.x);
+}

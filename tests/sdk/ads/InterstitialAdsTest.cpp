@@ -317,3 +317,12 @@ TEST_F(AdsTest, AShortenedHistoryLeavesNoKeysBehind)
     EXPECT_FALSE(Store::HasKey("history_max_INTER_revenue_1"));
     EXPECT_FALSE(Store::HasKey("history_max_INTER_revenue_4"));
 }
+
+TEST_F(AdsTest, AHistoryIsNoLongerThanAHundredFills)
+{
+    Store::SetFloat("history_max_INTER_revenue_0", 1);
+    Store::SetFloat("history_max_INTER_revenue_100", 50);
+    RevenueHistory history(AdConst::HISTORY_MAX_REVENUE, AdFormat::INTER);
+    history.SetSize(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(history.Max(), 1);
+}

@@ -1,6 +1,8 @@
 #include "sdk/ads/AdsTest.h"
 
 #include "services/AdService.h"
+#include "services/LocalAdService.h"
+#include "services/ads/AdMarket.h"
 
 using namespace Zorvane;
 
@@ -163,5 +165,38 @@ TEST_F(RewardedStrategies, AUnitGetsOneHeaderBidAndLoadsEvenIfThatFails)
         EXPECT_TRUE(AdManager::IsRewardAdReady());
         EXPECT_EQ(ServiceLog("ads").Count("local_extra_parameter"), 1);
         EXPECT_TRUE(ServiceLog("ads").Params("local_extra_parameter").Has(key));
+    }
+}
+
+// A mediation that knows nothing of the floors' ads but that they are ready.
+class FloorsWithoutInformation : public LocalAdService
+{
+public:
+    FloorsWithoutInformation() : LocalAdService(std::make_shared<AdMarket>(AdDefine::defaultAdConfig())) {}
+
+    std::optional<MediatedAd> AdInfo(AdKind kind, const std::string& unitId) const override
+    {
+        return unitId == AdDefine::RewardedUnitId() ? LocalAdService::AdInfo(kind, unitId) : std::nullopt;
+    }
+};
+
+TEST_F(RewardedStrategies, OnlyUnknownFloorsLeftStillMakeAVideo)
+{
+    for (const int version : {7, 8})
+    {
+        SCOPED_TRACE(version);
+        NewInstall();
+        Provide<AdService>(std::make_unique<FloorsWithoutInformation>());
+        StartAds({{"rewarded_ad_cs_config", version}});
+
+        // The base unit is taken first, and three floors are enough not to load it again.
+        ASSERT_TRUE(ShowVideo());
+        WatchVideo();
+        ASSERT_FALSE(Provided<AdService>().IsReady(AdKind::REWARDED, AdDefine::RewardedUnitId()));
+
+        ASSERT_TRUE(ShowVideo());
+        WatchVideo();
+        EXPECT_EQ(m_Outcomes, (Outcomes{true, true}));
+        EXPECT_EQ(FloorOf(ServiceLog("ads").Params("show")["unit"].AsString()), "8");
     }
 }

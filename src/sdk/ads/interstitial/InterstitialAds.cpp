@@ -31,9 +31,15 @@ InterstitialAds::InterstitialAds(const char* version, AdUnit unit, FloorList flo
 void InterstitialAds::Start()
 {
     AnalyticsManager::UserProperty(AdConst::InterstitialUserProperty, m_Version);
+    InitializeInterstitialAds();
+    ScheduleExpiryPass();
+}
+
+// The ads manager's callbacks come through HandleBackgroundCallback().
+void InterstitialAds::InitializeInterstitialAds()
+{
     OnApplicationResumeEvent().Connect(this, [this] { After(ResumeCheckSeconds, [this] { CloseIfForgotten(); }); });
     StartAfresh();
-    ScheduleExpiryPass();
 }
 
 bool InterstitialAds::IsInterstitialReady() const
@@ -48,17 +54,16 @@ bool InterstitialAds::ShowInterstitial(const std::string& placement, const Value
     if (!isReady)
         Log("Interstital not ready");
     const AdPointer ad = isReady ? GetOptimalAd() : nullptr;
-    const ValueMap extra = ShowParameters();
     if (!ad)
     {
-        SendUnshownEvents(m_Format, AdResult::NoAd, placement, extra);
-        SendEmptyTrigger(m_Format, placement, extra);
+        SendNoAdEvent(placement);
         return false;
     }
 
     m_OnDismissHandler = std::move(onDismissHandler);
     m_ShowingRequestKey = ad->requestKey;
     m_ShowingFilledTime = ad->filledTime;
+    const ValueMap extra = ShowParameters();
     SendShowEvent(m_Format, ReportOf(*ad), placement, ValueMap{{"request_type", ad->requestType}}.SetAll(extra));
     SendTriggerEvents(placement, ad->adUnitId, ReadyCount(), extra);
     std::erase(m_ZorvAdsList, ad);
@@ -86,9 +91,16 @@ void InterstitialAds::HandleBackgroundCallback(const std::string& function, cons
     else if (function == InterstitialHidden)
         OnInterstitialAdHiddenEvent(AdOrBlank(args));
     else if (function == InterstitialClicked)
-        LogAd("OnInterstitialAdClickedEvent", ReportOf(AdOrBlank(args)));
+        OnInterstitialAdClickedEvent(AdOrBlank(args));
     else if (function == InterstitialRevenuePaid)
         OnInterstitialAdRevenuePaidEvent(AdOrBlank(args));
+}
+
+void InterstitialAds::SendNoAdEvent(const std::string& placement) const
+{
+    const ValueMap extra = ShowParameters();
+    SendUnshownEvents(m_Format, AdResult::NoAd, placement, extra);
+    SendEmptyTrigger(m_Format, placement, extra);
 }
 
 void InterstitialAds::StartShow(Action show, float delay) const
@@ -125,6 +137,11 @@ void InterstitialAds::OnInterstitialAdHiddenEvent(const ZorvAdInfo& ad)
         return;
     ReportLifecycle(AdLifecycle::Dismiss, ReportOf(ad));
     DeliverDismissal(EndShow());
+}
+
+void InterstitialAds::OnInterstitialAdClickedEvent(const ZorvAdInfo& ad) const
+{
+    LogAd("OnInterstitialAdClickedEvent", ReportOf(ad));
 }
 
 void InterstitialAds::SetOnScreen(bool isOnScreen)

@@ -56,6 +56,7 @@ protected:
 
     // Added to the events of a show.
     virtual ValueMap ShowParameters() const { return {}; }
+    void SendNoAdEvent(const std::string& placement) const;
     virtual void StartShow(Action show, float delay) const;
     virtual void OnInterstitialAdDisplayedEvent(const ZorvAdInfo& ad);
     virtual void OnInterstitialAdRevenuePaidEvent(const ZorvAdInfo& ad);
@@ -71,6 +72,8 @@ protected:
     AdList m_SafeAdList;
 
 private:
+    // Listens to the game's return, and makes the first request.
+    void InitializeInterstitialAds();
     void OnLoadAnswer(const std::string& adJson);
     void OnLoadError(const std::string& adUnitId, const ZorvAdError& error);
     void ReportLoad(std::string_view eventName, std::string failReason, std::string waterfall) const;
@@ -78,6 +81,7 @@ private:
     void CheckCacheExpired();
     AdPointer GetOptimalAd() const;
     void OnInterstitialAdDisplayFailedEvent(const ZorvAdInfo& ad, const ZorvAdError& error);
+    void OnInterstitialAdClickedEvent(const ZorvAdInfo& ad) const;
     void CloseIfForgotten();
     // Gives the handler that is now due.
     DismissHandler EndShow();

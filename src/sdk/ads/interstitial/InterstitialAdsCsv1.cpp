@@ -16,8 +16,7 @@ InterstitialAdsCsv1::InterstitialAdsCsv1(AdUnit unit)
 void InterstitialAdsCsv1::Start()
 {
     AnalyticsManager::UserProperty(AdConst::InterstitialUserProperty, "csv1");
-    OnApplicationResumeEvent().Connect(this, [this] { CloseIfForgotten(); });
-    SingleUnitAds::Start();
+    InitializeInterstitialAds();
 }
 
 bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const ValueMap& customData,
@@ -42,6 +41,20 @@ bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const
     return true;
 }
 
+void InterstitialAdsCsv1::InitializeInterstitialAds()
+{
+    MediationEvents& events = Events();
+    events.m_Hidden.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialHiddenEvent, this));
+    events.m_RevenuePaid.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent, this));
+    events.m_Loaded.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialLoadedEvent, this));
+    events.m_LoadFailed.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialLoadFailedEvent, this));
+    events.m_Clicked.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialClickedEvent, this));
+    events.m_Displayed.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialDisplayedEvent, this));
+    events.m_DisplayFailed.Connect(this, std::bind_front(&InterstitialAdsCsv1::OnInterstitialDisplayFailedEvent, this));
+    OnApplicationResumeEvent().Connect(this, [this] { CloseIfForgotten(); });
+    LoadAd();
+}
+
 void InterstitialAdsCsv1::AskMediation()
 {
     if (m_AmazonSlotId.empty() || !std::exchange(m_IsFirstLoad, false))
@@ -50,7 +63,12 @@ void InterstitialAdsCsv1::AskMediation()
         PreBid{AdKind::INTER, m_BaseAdId, m_AmazonSlotId, {}}.Run(this, [this] { SingleUnitAds::AskMediation(); });
 }
 
-void InterstitialAdsCsv1::OnHidden(const MediatedAd& ad)
+void InterstitialAdsCsv1::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const MediationError& error)
+{
+    OnLoadFailed(adUnitId, error, error.m_Message);
+}
+
+void InterstitialAdsCsv1::OnInterstitialHiddenEvent(const MediatedAd& ad)
 {
     if (!IsOnScreen())
         return;
@@ -61,12 +79,12 @@ void InterstitialAdsCsv1::OnHidden(const MediatedAd& ad)
     EndShow();
 }
 
-AdReport InterstitialAdsCsv1::RevenueReport(const MediatedAd& ad) const
+void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const MediatedAd& ad) const
 {
     AdReport report = ReportOf(ad);
     report.cacheSize = 0;
     report.storageTime = GetStorageTime();
-    return report;
+    OnRevenuePaid(ad, report);
 }
 
 // The game is back in front, so an ad that still counts as open has closed without a word.

@@ -16,10 +16,19 @@ public:
                             float delay);
 
 private:
+    void InitializeInterstitialAds();
     void AskMediation() override;
-    void OnHidden(const MediatedAd& ad) override;
-    std::string FailReason(const MediationError& error) const override { return error.m_Message; }
-    AdReport RevenueReport(const MediatedAd& ad) const override;
+
+    void OnInterstitialLoadedEvent(const MediatedAd& ad) { OnLoaded(ad); }
+    void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+    void OnInterstitialDisplayedEvent(const MediatedAd& ad) { OnDisplayed(ad); }
+    void OnInterstitialDisplayFailedEvent(const MediatedAd& ad, const MediationError& error)
+    {
+        OnDisplayFailed(ad, error);
+    }
+    void OnInterstitialClickedEvent(const MediatedAd& ad) const { LogEvent("ClickedEvent", ad); }
+    void OnInterstitialHiddenEvent(const MediatedAd& ad);
+    void OnInterstitialRevenuePaidEvent(const MediatedAd& ad) const;
     void CloseIfForgotten();
 
     bool m_IsFirstLoad = true;

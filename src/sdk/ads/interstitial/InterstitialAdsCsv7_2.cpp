@@ -46,7 +46,7 @@ bool InterstitialAdsCsv7_2::HasRoomForSafeAd() const
 
 void InterstitialAdsCsv7_2::OnSafeAdCached(const AdPointer& ad)
 {
-    const bool isFirstAd = m_History.IsEmpty();
+    const bool isFirstAd = IsFirstAd();
     SafeCacheInterstitialAds::OnSafeAdCached(ad);
     if (isFirstAd)
         StartAfresh();

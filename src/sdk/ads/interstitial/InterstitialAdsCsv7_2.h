@@ -22,6 +22,9 @@ private:
     bool HasRoomForSafeAd() const override;
     void LogSafeLoad() const override { Log("Load default Ad: " + m_BaseAdId); }
     void OnSafeAdCached(const AdPointer& ad) override;
+    // The best of the latest safe fills, 0 if there are none.
     double GetDFHistoryMaxRevenue();
+    // No fill has been remembered yet.
+    bool IsFirstAd() const { return m_History.IsEmpty(); }
 };
 } // namespace Zorvane

@@ -95,11 +95,19 @@ bool InterstitialAdsCsv7_3::IsSafeAnswer(const std::string& adUnitId) const
     return m_ShouldLaunchSafeProgress && SafeCacheInterstitialAds::IsSafeAnswer(adUnitId);
 }
 
+double InterstitialAdsCsv7_3::GetDFHistoryMaxRevenue()
+{
+    const double max = m_DfHistory.Max();
+    Log(Format("max 3 default revenue : {0}", max));
+    return max;
+}
+
 double InterstitialAdsCsv7_3::GetCurrentDFRevenue()
 {
-    const bool hasSafeAd = !m_SafeAdList.empty();
-    const double revenue = hasSafeAd ? m_SafeAdList.front()->revenue : m_DfHistory.Max();
-    Log(Format(hasSafeAd ? "current default revenue : {0}" : "max 3 default revenue : {0}", revenue));
+    if (m_SafeAdList.empty())
+        return GetDFHistoryMaxRevenue();
+    const double revenue = m_SafeAdList.front()->revenue;
+    Log(Format("current default revenue : {0}", revenue));
     return revenue;
 }
 

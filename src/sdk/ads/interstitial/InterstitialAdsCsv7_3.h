@@ -24,6 +24,9 @@ private:
     bool HasRoomForSafeAd() const override;
     void LogSafeLoad() const override { Log("Load Default Ad: " + m_BaseAdId); }
     bool IsSafeAnswer(const std::string& adUnitId) const override;
+    // The best of the latest safe fills, 0 if there are none.
+    double GetDFHistoryMaxRevenue();
+    // Of the safe ad at hand, or else the best of the latest.
     double GetCurrentDFRevenue();
 
     void OnInterstitialAdRevenuePaidEvent(const ZorvAdInfo& ad) override;

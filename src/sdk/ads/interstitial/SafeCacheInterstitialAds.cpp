@@ -49,7 +49,7 @@ void SafeCacheInterstitialAds::OnSafeAdCached(const AdPointer& ad)
 {
     m_SafeAdList.push_back(ad);
     SetHistoryRevenue(ad->revenue);
-    m_DfHistory.Add(ad->revenue);
+    SetDFHistoryRevenue(ad->revenue);
     ReportSafeLoad("ad_filled", {.cacheSize = ReadyCount(), .waterfall = ad->waterfall});
     LaunchSafeProcess();
 }

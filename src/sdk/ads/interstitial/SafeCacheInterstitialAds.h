@@ -24,6 +24,7 @@ protected:
     // Whether an answer for that unit belongs to the safe process.
     virtual bool IsSafeAnswer(const std::string& adUnitId) const;
     virtual void OnSafeAdCached(const AdPointer& ad);
+    void SetDFHistoryRevenue(double revenue) { m_DfHistory.Add(revenue); }
 
     bool ShouldRequest() const override;
     virtual int WinnerCount() const = 0;

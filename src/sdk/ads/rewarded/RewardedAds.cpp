@@ -27,16 +27,7 @@ RewardedAds::RewardedAds(const char* version, AdUnit unit, FloorList floors)
 void RewardedAds::Start()
 {
     AnalyticsManager::UserProperty(AdConst::RewardedAdUserProperty, m_Version);
-    MediationEvents& events = Mediation().Events(Kind);
-    events.m_Loaded.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdLoadedEvent, this));
-    events.m_LoadFailed.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdLoadFailedEvent, this));
-    events.m_DisplayFailed.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdDisplayFailedEvent, this));
-    events.m_Hidden.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdHiddenEvent, this));
-    events.m_Clicked.Connect(this, [this](const MediatedAd& ad) { LogAd("OnRewardedAdClickedEvent", ReportOf(ad)); });
-    events.m_Displayed.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdDisplayedEvent, this));
-    events.m_RewardReceived.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdReceivedRewardEvent, this));
-    events.m_RevenuePaid.Connect(this, std::bind_front(&RewardedAds::OnAdRevenuePaidEvent, this));
-    LoadAd(BaseUnit(), LoadState::BASE);
+    InitializeRewardedAds();
 }
 
 bool RewardedAds::IsRewardedAvailable() const
@@ -57,8 +48,7 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const ValueMap
 
     m_RewardCallback = std::move(rewardCallback);
     m_IsRewardReceived = false;
-    m_RewardData = rewardList.Entries().empty() ? "" : ToJsonText(rewardList);
-    Log("SerializeRewardList " + m_RewardData);
+    SerializeRewardList(rewardList);
 
     const std::string adUnitId = GetMaxRewardedAd();
     const std::string data = CustomDataText(customData);
@@ -117,6 +107,27 @@ void RewardedAds::ReportLoad(std::string_view eventName, const std::string& adUn
                               .failReason = std::move(failReason)});
 }
 
+// Floors are loaded only later, by climbing up from the fills.
+void RewardedAds::InitializeRewardedAds()
+{
+    MediationEvents& events = Mediation().Events(Kind);
+    events.m_Loaded.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdLoadedEvent, this));
+    events.m_LoadFailed.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdLoadFailedEvent, this));
+    events.m_DisplayFailed.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdDisplayFailedEvent, this));
+    events.m_Hidden.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdHiddenEvent, this));
+    events.m_Clicked.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdClickedEvent, this));
+    events.m_Displayed.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdDisplayedEvent, this));
+    events.m_RewardReceived.Connect(this, std::bind_front(&RewardedAds::OnRewardedAdReceivedRewardEvent, this));
+    events.m_RevenuePaid.Connect(this, std::bind_front(&RewardedAds::OnAdRevenuePaidEvent, this));
+    LoadAd(BaseUnit(), LoadState::BASE);
+}
+
+void RewardedAds::SerializeRewardList(const ValueMap& rewardList)
+{
+    m_RewardData = rewardList.Entries().empty() ? "" : ToJsonText(rewardList);
+    Log("SerializeRewardList " + m_RewardData);
+}
+
 void RewardedAds::OnRewardedAdLoadedEvent(const MediatedAd& ad)
 {
     LogAd("OnRewardedAdLoadedEvent", ReportOf(ad));
@@ -138,6 +149,11 @@ void RewardedAds::OnRewardedAdDisplayedEvent(const MediatedAd& ad)
 {
     AdScreen::Instance().AdShown = true;
     LogAd("OnRewardedAdDisplayedEvent", ReportOf(ad));
+}
+
+void RewardedAds::OnRewardedAdClickedEvent(const MediatedAd& ad) const
+{
+    LogAd("OnRewardedAdClickedEvent", ReportOf(ad));
 }
 
 void RewardedAds::OnRewardedAdDisplayFailedEvent(const MediatedAd& ad, const MediationError& error)

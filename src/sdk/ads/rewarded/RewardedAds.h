@@ -14,7 +14,7 @@ public:
     // Begins with the base unit.
     void Start() override;
 
-    bool IsRewardedAvailable() const;
+    virtual bool IsRewardedAvailable() const;
     // `rewardCallback` runs once for a show that was started.
     bool ShowRewardedVideo(const std::string& placement, const ValueMap& rewardList, const ValueMap& customData,
                            std::function<void(bool)> rewardCallback);
@@ -45,9 +45,13 @@ protected:
     virtual void OnShowEnded(const std::string& adUnitId) = 0;
 
 private:
+    void InitializeRewardedAds();
+    void SerializeRewardList(const ValueMap& rewardList);
+
     void OnRewardedAdLoadedEvent(const MediatedAd& ad);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
     void OnRewardedAdDisplayedEvent(const MediatedAd& ad);
+    void OnRewardedAdClickedEvent(const MediatedAd& ad) const;
     void OnRewardedAdDisplayFailedEvent(const MediatedAd& ad, const MediationError& error);
     void OnRewardedAdReceivedRewardEvent(const MediatedAd& ad);
     void OnAdRevenuePaidEvent(const MediatedAd& ad);

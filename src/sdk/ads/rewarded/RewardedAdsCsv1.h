@@ -9,5 +9,8 @@ class RewardedAdsCsv1 : public RewardedAdsCsv3
 {
 public:
     explicit RewardedAdsCsv1(AdUnit unit) : RewardedAdsCsv3("csv1", std::move(unit)) {}
+
+    bool IsRewardedAdReady() const { return IsBaseRewardedAdReady(); }
+    bool IsRewardedAvailable() const override { return IsRewardedAdReady(); }
 };
 } // namespace Zorvane

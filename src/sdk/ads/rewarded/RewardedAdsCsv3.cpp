@@ -26,16 +26,16 @@ std::optional<AdConfigInfo> RewardedAdsCsv3::GetAdUnitId(double baseRevenue)
 {
     if (m_AdsInfoList.empty())
         return std::nullopt;
-    const float average = AverageEcpm();
-    const AdConfigInfo& top = FloorAbove(std::max<double>(EcpmOf(baseRevenue), average));
-    Log(Format("topRewardedAdId : {0}, ecpm = {1}, history ecpm = {2}", top.aid, EcpmOf(baseRevenue), average));
-    return top;
+    return AdConfigInfo{GetTopRewardedAdId(EcpmOf(baseRevenue))};
+}
+
+bool RewardedAdsCsv3::IsBaseRewardedAdReady() const
+{
+    return Mediation().IsInitialized() && IsReady(m_BaseAdId);
 }
 
 void RewardedAdsCsv3::Request(const std::string& adUnitId)
 {
-    if (!Mediation().IsInitialized())
-        return;
     if (adUnitId == m_BaseAdId)
         RequestRewardedVideo();
     else
@@ -44,6 +44,8 @@ void RewardedAdsCsv3::Request(const std::string& adUnitId)
 
 void RewardedAdsCsv3::RequestRewardedVideo()
 {
+    if (!Mediation().IsInitialized())
+        return;
     if (IsReady(m_BaseAdId))
         return Log("rewarded video ready");
     Log("RequestRewardedVideo: " + m_BaseAdId);
@@ -52,7 +54,9 @@ void RewardedAdsCsv3::RequestRewardedVideo()
 
 void RewardedAdsCsv3::RequestTopRewardedVideo(const std::string& topRewardedAdId)
 {
-    if (FirstReadyFloor())
+    if (!Mediation().IsInitialized() || topRewardedAdId.empty())
+        return;
+    if (IsTopRewardedAdReady())
         return Log("top rewarded video ready");
     Log(Format("RequestTopRewardedVideo {0}", topRewardedAdId));
     SendRequest(topRewardedAdId);
@@ -63,6 +67,11 @@ void RewardedAdsCsv3::SendRequest(const std::string& adUnitId)
     GenerateReqeustKey(adUnitId);
     ReportLoad("ad_request", adUnitId, UnreportedCacheSize);
     AskMediation(adUnitId);
+}
+
+std::string RewardedAdsCsv3::GetTopRewardedAdId(double baseEcpm) const
+{
+    return m_AdsInfoList.empty() ? "" : FloorAbove(baseEcpm).aid;
 }
 
 std::string RewardedAdsCsv3::RequestTypeOf(const std::string& adUnitId) const
@@ -76,7 +85,7 @@ std::string RewardedAdsCsv3::GetMaxRewardedAd() const
     if (!top)
         return m_BaseAdId;
     const std::optional<double> topRevenue = RevenueOf(top->aid);
-    if (!IsReady(m_BaseAdId) || !topRevenue)
+    if (!IsBaseRewardedAdReady() || !topRevenue)
         return top->aid;
     const std::optional<double> baseRevenue = RevenueOf(m_BaseAdId);
     if (!baseRevenue)
@@ -90,13 +99,17 @@ void RewardedAdsCsv3::OnFilled(const MediatedAd& ad)
     if (ad.m_UnitId != m_BaseAdId)
         return;
     m_RetryAttempt = 0;
-    LoadForRevenue(ad.m_Revenue, LoadState::TOP);
+    const double ecpm = EcpmOf(ad.m_Revenue);
+    const float historyEcpm = AverageEcpm();
+    const std::string topId = GetTopRewardedAdId(std::max<double>(ecpm, historyEcpm));
+    Log(Format("topRewardedAdId : {0}, ecpm = {1}, history ecpm = {2}", topId, ecpm, historyEcpm));
+    RequestTopRewardedVideo(topId);
 }
 
 // A top unit is not tried again: the next fill of the base unit picks one anew.
 void RewardedAdsCsv3::OnLoadFailed(const std::string& adUnitId)
 {
     if (adUnitId == m_BaseAdId)
-        After(RetryDelay(++m_RetryAttempt), [this] { Request(m_BaseAdId); });
+        After(RetryDelay(++m_RetryAttempt), [this] { RequestRewardedVideo(); });
 }
 } // namespace Zorvane

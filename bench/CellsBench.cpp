@@ -21,7 +21,7 @@ void StillBoardOf108Cells(benchmark::State& state)
 {
     InstantiateText(Cells, nullptr);
     if (const std::vector<std::string> errors = Log::TakeContentErrors(); errors.empty())
-        MeasureFrames(state);
+        MeasureFrames(state, Baseline::Floor);
     else
         state.SkipWithError(errors.front().c_str());
     ShutDown();

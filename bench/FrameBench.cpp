@@ -28,13 +28,18 @@ double MillisecondsOf(Renderer& renderer, Draw draw)
 }
 } // namespace
 
-void MeasureFrames(benchmark::State& state)
+void MeasureFrames(benchmark::State& state, Baseline baseline)
 {
     World::Instance().SetScreenSize(Screen);
     OffscreenWindow window(Screen);
     Renderer& renderer = window.GetRenderer();
     const Floor floor(renderer.Native(), Screen);
-    const auto drawFloor = [&] { floor.Draw(); };
+    const auto drawFloor = [&] {
+        if (baseline == Baseline::Floor)
+            floor.Draw();
+        else
+            SDL_RenderClear(renderer.Native());
+    };
     const auto runGame = [&] {
         RunFrame(FrameSeconds);
         renderer.Draw({0, 0}, Screen);
@@ -57,7 +62,7 @@ void MeasureFrames(benchmark::State& state)
     }
 
     const auto perFrame = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
-    state.counters["floor_ms"] = perFrame(floorTime);
+    state.counters["baseline_ms"] = perFrame(floorTime);
     state.counters["frame_ms"] = perFrame(gameTime);
     state.counters["ratio"] = gameTime / floorTime;
     state.counters["draw_calls"] = renderer.Stats().m_DrawCalls;

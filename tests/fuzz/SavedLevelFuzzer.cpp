@@ -6,14 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Store.h"
-#include "puzzle/model/SavedText.h"
+#include "fuzz/FuzzPlay.h"
 #include "puzzle/saving/SavedLevel.h"
-#include "support/RandomPlay.h"
 
 namespace
 {
-constexpr int Moves = 4;
-
 // The lines of an input. An empty one leaves its key unset.
 constexpr std::array Keys = {
     "GameHistory_Collect_0_2",       GameDefine::ArcadeStoneData,     GameDefine::ArcadeIceData,
@@ -44,26 +41,6 @@ ArcadeLevel FreshLevel()
     return {3, LevelType::Collect, block.line, 3, {block}, goals, std::nullopt};
 }
 
-void Play(ArcadeCollectHistory& rules)
-{
-    RandomPlay player(rules);
-    player.Begin();
-    for (int move = 0; move < Moves; ++move)
-        player.Move();
-}
-
-void CheckSaveLoads(const ArcadeCollectHistory& rules)
-{
-    // A score that was forged at the limit may since have passed it.
-    if (rules.m_Score > SavedText::MaxNumber)
-        return;
-
-    const std::string text = rules.ToString();
-    Store::DeleteAll();
-    if (ArcadeCollectHistory(ArcadeLevel(), text).ToString() != text)
-        std::abort();
-}
-
 void LoadAndPlay()
 {
     std::optional<ArcadeLevel> level = SavedLevel::ReadRecord();
@@ -72,8 +49,7 @@ void LoadAndPlay()
     const std::string history = SavedLevel::ReadHistory();
     ArcadeCollectHistory rules = history.empty() ? ArcadeCollectHistory(*level) : ArcadeCollectHistory(*level, history);
 
-    Play(rules);
-    CheckSaveLoads(rules);
+    FuzzPlay::PlayAndReload(rules);
 }
 } // namespace
 
@@ -84,10 +60,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadAndPlay();
     Globals::Reset();
     return 0;
-}
-
-// The rules allocate a lot, and a stack trace for each allocation would take most of the time.
-extern "C" const char* __asan_default_options()
-{
-    return "malloc_context_size=0:quarantine_size_mb=8";
 }

@@ -18,6 +18,9 @@ void SavedGameData::Clamp(int stageCount)
         *unlocked = std::clamp(*unlocked, 0, stages);
     for (int* current : {&cur_stage, &cur_hero_stage})
         *current = std::clamp(*current, 0, stages - 1);
+    // No copy that the game wrote holds a debt, so a damaged one does not hand it on.
+    for (int* count : {&star, &rush_star, &bomb, &hammer, &undo, &coin, &boost, &rocket, &user_level})
+        *count = std::max(*count, 0);
     clampLevel(max_level);
     clampLevel(max_hero_level);
     std::ranges::for_each(cur_levels, clampLevel);

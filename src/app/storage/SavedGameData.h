@@ -9,7 +9,7 @@ struct SavedGameData
 
     // Nothing unless the text is such a record.
     static std::optional<SavedGameData> Parse(std::string_view text);
-    // Brings stages and levels into their ranges. A `stageCount` of 0 sets no upper limit.
+    // Brings stages and levels into their ranges, and counts to zero or more. A `stageCount` of 0 sets no upper limit.
     void Clamp(int stageCount);
     // The levels passed, in Normal and Hero together.
     int64_t Progress() const;

@@ -138,10 +138,12 @@ TEST_F(CloudSaveTest, ARecordIsClampedAndClearsOnlyTheBoardsOfStagesItMoves)
 {
     Play("set ArcadeLevelIndex_0 int 4\nset ArcadeIceData_0_2 text kept\nset ArcadeIceData_1_2 text stale\n"
          "set ArcadeIceData_1_2Hero text kept");
-    Apply(R"({"max_stage":9999,"cur_stage":9999,"max_level":70,"cur_hero_stage":-3,"cur_levels":[0,99]})");
+    Apply(R"({"max_stage":9999,"cur_stage":9999,"max_level":70,"cur_hero_stage":-3,"cur_levels":[0,99],)"
+          R"("coin":-2147483648,"hammer":-4,"star":-1})");
 
     Play("expect ArcadeLevelIndex_0 4\nexpect ArcadeLevelIndex_1 49\nexpect UnlockedLevelIndex 49\n"
-         "expect CurrentStageIndexHero 0\nexpect ArcadeIceData_0_2 kept\nexpect ArcadeIceData_1_2Hero kept");
+         "expect CurrentStageIndexHero 0\nexpect ArcadeIceData_0_2 kept\nexpect ArcadeIceData_1_2Hero kept\n"
+         "expect PropCoinNum 0\nexpect PropHammerNum 0");
     EXPECT_FALSE(Store::HasKey("ArcadeIceData_1_2"));
     EXPECT_EQ(Player().UnlockedStageIndex(), Player().StageCount());
     EXPECT_EQ(Player().CurrentStageIndex(), Player().StageCount() - 1);

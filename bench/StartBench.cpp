@@ -1,0 +1,45 @@
+#include "StartProbe.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// From before the program is started to its first frame drawn, and the most memory that it held once it had run for
+// three seconds, against SDL alone, the two taking turns. To reach: a ratio of at most 1.5, and at most 80 MB more.
+void StartToTheFirstFrame(benchmark::State& state)
+{
+    std::vector<double> bareTimes, gameTimes, bareMemory, gameMemory;
+    for (auto _ : state)
+    {
+        try
+        {
+            const StartProbe::Result bare = StartProbe::Measure(StartProbe::Kind::BareWindow);
+            const StartProbe::Result game = StartProbe::Measure(StartProbe::Kind::Game);
+            bareTimes.push_back(bare.m_MillisecondsToFirstFrame);
+            gameTimes.push_back(game.m_MillisecondsToFirstFrame);
+            bareMemory.push_back(bare.m_PeakMegabytes);
+            gameMemory.push_back(game.m_PeakMegabytes);
+        }
+        catch (const std::exception& error)
+        {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
+    state.counters["bare_ms"] = Median(bareTimes);
+    state.counters["game_ms"] = Median(gameTimes);
+    state.counters["ratio"] = Median(gameTimes) / Median(bareTimes);
+    state.counters["bare_mb"] = Median(bareMemory);
+    state.counters["game_mb"] = Median(gameMemory);
+    state.counters["extra_mb"] = Median(gameMemory) - Median(bareMemory);
+}
+} // namespace
+
+BENCHMARK(StartToTheFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

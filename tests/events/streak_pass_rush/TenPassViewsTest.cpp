@@ -57,6 +57,8 @@ std::vector<std::string> TickedAvatars(const Node& list)
 
 TEST_F(TenPassViews, TheTrackOpensAtTheFirstWaitingRewardWithItsLineUnderTheLevel)
 {
+    // Beyond the end of the track, the list settles at its end.
+    constexpr float End = -1;
     const struct
     {
         int level;
@@ -66,12 +68,16 @@ TEST_F(TenPassViews, TheTrackOpensAtTheFirstWaitingRewardWithItsLineUnderTheLeve
         {0, "none", 0},
         {12, "0,1,2,3,4,5,6,7,8,9", 2610},
         {12, "0,1,2,3,4,5,6,7,8,9,10,11,12", 3480},
+        {28, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28", End},
     };
     for (const auto& [level, claimed, offset] : cases)
     {
         Boot(Format("set TenPassCurrentLevel int {0}\nset TenPassGetFreeReward text {1}", level, claimed));
         Play("tap TenPassButton\nwait 2");
-        EXPECT_NEAR(Part(UIPath::TenPassPanel, "Track").AnchoredPosition().y, offset, 1) << claimed;
+        const Node& track = Part(UIPath::TenPassPanel, "Track");
+        const float end = track.Height() - track.Parent()->Height();
+        ASSERT_LT(end, 28 * 290) << "the last case would not reach beyond the end";
+        EXPECT_NEAR(track.AnchoredPosition().y, offset == End ? end : offset, 1) << claimed;
         EXPECT_NEAR(Part(UIPath::TenPassPanel, "m_UnlockedLineRect").CanvasBounds().min.y,
                     Part(UIPath::TenPassPanel, Format("Level{0}", level + 1)).CanvasBounds().min.y, 1);
         Play("restart");

@@ -57,6 +57,30 @@ TEST_F(TenRushScreensTest, ANewNameShowsWhereverThePlayerStands)
         EXPECT_EQ(Label(path), "月子") << path;
 }
 
+TEST_F(TenRushScreensTest, TheLongestNamesFitWhereverThePlayerStands)
+{
+    Invite(9000);
+    Play("tap TenRushStartDialog/m_CloseBtn");
+    for (const char* name : {"WWWWWWWWWWWWWWWWWWWW", "月光月光月光月光月光月光月光月光月光月光"})
+    {
+        const auto fits = [name](std::initializer_list<const char*> paths) {
+            for (const char* path : paths)
+            {
+                const Text& label = *Shown(path).GetComponent<Text>();
+                EXPECT_EQ(label.GetText(), name) << path;
+                EXPECT_FALSE(label.IsClipped()) << path << ": " << name;
+            }
+        };
+        Play(Format("restart\nuntil m_TenRushBtn\ntap m_TenRushBtn\nuntil m_RulesBtn\n"
+                    "open Prefab/Dialog/EnterNameDialog\ntype {0}\ntap OKBtn\nwait 1\n"
+                    "tap m_LeaderboardBtn\nuntil m_BtnPhoto",
+                    name));
+        fits({"m_Top1Obj/m_NameText", "m_SelfObj/m_NameText", "m_Header/m_NameText", "0/m_TxtPlayerName"});
+        Play("tap m_BtnBack\nuntil m_PlayBtn\ntap m_PlayBtn\nwin 1\nuntil m_NextLevelBtn");
+        fits({"m_LeaderBoardItemSelf/m_TxtPlayerName"});
+    }
+}
+
 TEST_F(TenRushScreensTest, APrizeAskedForWhileTheBubbleClosesOpensOverItsOwnEgg)
 {
     EnterLobby(40);

@@ -92,17 +92,13 @@ void TenPassPanel::OnShowOver()
         UIManager::Instance().ShowUI(UIPath::TenPassSaleDialog, {"TenPassPopup"});
 }
 
-void TenPassPanel::OnCloseOver()
-{
-    if (m_HasRewarded)
-        GameManager::ShowInterstitial(AdPlacement::Interstitital::Ten_Pass);
-}
-
 void TenPassPanel::OnDestroy()
 {
     EventManager::Instance().TriggerEvent(EventName::UI_EVENT_SHOP_STATE, true);
     if (SceneController::Instance().CurrentScene() == GameScene::ArcadeGame)
         GameManager::ShowBanner(true);
+    if (m_HasRewarded)
+        GameManager::ShowInterstitial(AdPlacement::Interstitital::Ten_Pass);
 }
 
 void TenPassPanel::Refresh()

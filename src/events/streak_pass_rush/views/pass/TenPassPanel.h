@@ -21,7 +21,6 @@ protected:
     void OnCreate() override;
     void OnShow(const AnyList& parameters) override;
     void OnShowOver() override;
-    void OnCloseOver() override;
     void OnDestroy() override;
 
 private:

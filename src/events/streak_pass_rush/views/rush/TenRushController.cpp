@@ -20,21 +20,6 @@
 
 REGISTER_COMPONENT(TenRushController);
 
-namespace
-{
-void OnCloseBtnClick()
-{
-    TournamentController::Instance().SetIsInTenRushMode(false);
-    SceneController::Instance().LoadScene(GameScene::Home);
-}
-
-void OnPlayBtnClick()
-{
-    TournamentController::Instance().SetIsInTenRushMode(true);
-    SceneController::Instance().LoadScene(GameScene::ArcadeGame);
-}
-} // namespace
-
 void TenRushController::Bind(Fields& fields)
 {
     Component::Bind(fields);
@@ -53,17 +38,18 @@ void TenRushController::OnFirstFrame()
     m_DoubleRewardObj->OnShow();
     RefreshUIData();
     TenRushSeason::ShowTitle(*m_SeasonText);
-    TenRushSeason::ShowTimeLeft(*m_SeasonTimeText);
-    EventManager::Instance().RegisterEvent(EventName::RefreshLocalPlayerPhoto, this, &TenRushController::ShowPlayers);
+    ShowTenRushTimeUI();
+    EventManager::Instance().RegisterEvent(EventName::RefreshLocalPlayerPhoto, this,
+                                           &TenRushController::ResetLocalPhoto);
 }
 
 void TenRushController::WireButtons()
 {
-    m_BackBtn->AddListener(this, OnCloseBtnClick);
-    m_PlayBtn->AddListener(this, OnPlayBtnClick);
-    m_RulesBtn->AddListener(this, [] { UIManager::Instance().ShowUI(UIPath::TenRushRulesDialog); });
-    m_LeaderboardBtn->AddListener(this, [] { UIManager::Instance().ShowUI(UIPath::TenRushLeaderBoardDialog); });
-    m_Btn->OnClick(this, [this] { m_TenRushShowReward->OnClose(); });
+    m_BackBtn->AddListener(this, [this] { OnCloseBtnClick(); });
+    m_PlayBtn->AddListener(this, [this] { OnPlayBtnClick(); });
+    m_RulesBtn->AddListener(this, [this] { OnRulesBtnClick(); });
+    m_LeaderboardBtn->AddListener(this, [this] { OnLeaderboardBtnClick(); });
+    m_Btn->OnClick(this, [this] { OnBtnClick(); });
 
     int rank = 0;
     for (const Ref<ButtonTouchEffect>& button : m_TopRewardBtns)
@@ -77,6 +63,17 @@ void TenRushController::RefreshUIData()
     const PlayerDataModule& player = PlayerDataModule::Instance();
     m_CurrentScoreText->SetNumber(player.GetStarNum());
     m_LevelText->SetTerm(LanguageKey::level_1, player.CurrentLevelIndex() + 1);
+}
+
+void TenRushController::ShowTenRushTimeUI()
+{
+    TenRushSeason::ShowTimeLeft(*m_SeasonTimeText);
+}
+
+// The player's rows are drawn from the leaderboard again, so a new name or avatar shows wherever they stand.
+void TenRushController::ResetLocalPhoto()
+{
+    ShowPlayers();
 }
 
 void TenRushController::ShowPlayers()
@@ -95,4 +92,31 @@ void TenRushController::OnClickTopRewardClick(int topRank, Vec2 worldPosition)
 {
     const bool diff = std::exchange(m_TopRank, topRank) != topRank;
     m_TenRushShowReward->Show(TournamentController::GetReward(topRank), worldPosition, diff);
+}
+
+void TenRushController::OnCloseBtnClick()
+{
+    TournamentController::Instance().SetIsInTenRushMode(false);
+    SceneController::Instance().LoadScene(GameScene::Home);
+}
+
+void TenRushController::OnPlayBtnClick()
+{
+    TournamentController::Instance().SetIsInTenRushMode(true);
+    SceneController::Instance().LoadScene(GameScene::ArcadeGame);
+}
+
+void TenRushController::OnRulesBtnClick()
+{
+    UIManager::Instance().ShowUI(UIPath::TenRushRulesDialog);
+}
+
+void TenRushController::OnLeaderboardBtnClick()
+{
+    UIManager::Instance().ShowUI(UIPath::TenRushLeaderBoardDialog);
+}
+
+void TenRushController::OnBtnClick()
+{
+    m_TenRushShowReward->OnClose();
 }

@@ -20,8 +20,15 @@ protected:
 private:
     void WireButtons();
     void RefreshUIData();
+    void ShowTenRushTimeUI();
+    void ResetLocalPhoto();
     void ShowPlayers();
+    void OnCloseBtnClick();
+    void OnPlayBtnClick();
+    void OnRulesBtnClick();
+    void OnLeaderboardBtnClick();
     void OnClickTopRewardClick(int topRank, Vec2 worldPosition);
+    void OnBtnClick();
 
     Ref<Text> m_SeasonText;
     Ref<CountdownLabel> m_SeasonTimeText;

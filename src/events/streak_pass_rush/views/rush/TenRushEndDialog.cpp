@@ -71,6 +71,12 @@ void TenRushEndDialog::OnCreate()
 
 void TenRushEndDialog::OnShow(const AnyList&)
 {
+    Init();
+}
+
+// The rank is sorted again at every opening, until the prize is claimed.
+void TenRushEndDialog::Init()
+{
     TournamentController& tournament = TournamentController::Instance();
     tournament.TenRushEndSort();
     const int rank = tournament.TenRushSelf().rank;

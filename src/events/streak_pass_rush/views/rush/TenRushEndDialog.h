@@ -18,6 +18,7 @@ protected:
     void OnShow(const AnyList& parameters) override;
 
 private:
+    void Init();
     void ShowPrize(int rank);
     void OnClickClaimBtn();
     void PlayEggAnim();

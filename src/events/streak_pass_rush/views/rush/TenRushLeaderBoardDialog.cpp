@@ -41,7 +41,7 @@ void TenRushLeaderBoardDialog::OnCreate()
     m_BtnBell->OnClick(this, [this] { ShakeBell(); });
     m_BtnPhoto->OnClick(this, OpenProfile);
     EventManager::Instance().RegisterEvent(EventName::RefreshLocalPlayerPhoto, this,
-                                           &TenRushLeaderBoardDialog::ShowHeader);
+                                           &TenRushLeaderBoardDialog::RefreshLocalPlayerPhoto);
 }
 
 void TenRushLeaderBoardDialog::OnShow(const AnyList&)
@@ -55,6 +55,11 @@ void TenRushLeaderBoardDialog::ShowHeader()
 {
     const LeadBoardData& self = TournamentController::Instance().TenRushSelf();
     m_Header->Show(self.name.empty() ? nullptr : &self);
+}
+
+void TenRushLeaderBoardDialog::RefreshLocalPlayerPhoto()
+{
+    ShowHeader();
 }
 
 void TenRushLeaderBoardDialog::InitLeaderBoard()

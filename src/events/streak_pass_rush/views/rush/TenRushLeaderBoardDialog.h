@@ -18,6 +18,7 @@ protected:
 
 private:
     void ShowHeader();
+    void RefreshLocalPlayerPhoto();
     void InitLeaderBoard();
     void ShakeBell();
 

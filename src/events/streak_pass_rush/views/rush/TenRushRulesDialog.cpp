@@ -29,7 +29,7 @@ void TenRushRulesDialog::Bind(Fields& fields)
 void TenRushRulesDialog::OnCreate()
 {
     m_CloseBtn->AddListener(this, [this] { OnClickCloseBtn(); });
-    m_Btn->OnClick(this, [this] { m_ShowReward->OnClose(); });
+    m_Btn->OnClick(this, [this] { OnBtnClick(); });
 
     int index = 0;
     for (const Ref<ButtonTouchEffect>& button : m_BtnRankReward)
@@ -52,6 +52,11 @@ void TenRushRulesDialog::OnClickRankReward(int index, Vec2 worldPosition)
     }
     const std::string range = Format("x {0}-{1}", CoinsOf(TournamentController::LastPlace), CoinsOf(index));
     m_ShowReward->ShowRandomCoin(range, worldPosition, diff);
+}
+
+void TenRushRulesDialog::OnBtnClick()
+{
+    m_ShowReward->OnClose();
 }
 
 void TenRushRulesDialog::OnClickCloseBtn()

@@ -16,6 +16,7 @@ protected:
 
 private:
     void OnClickRankReward(int index, Vec2 worldPosition);
+    void OnBtnClick();
     void OnClickCloseBtn();
 
     Ref<ButtonTouchEffect> m_CloseBtn;

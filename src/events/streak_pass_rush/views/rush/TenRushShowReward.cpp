@@ -4,8 +4,6 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 
-#include <algorithm>
-
 REGISTER_COMPONENT(TenRushShowReward);
 
 namespace
@@ -35,7 +33,7 @@ void TenRushShowReward::Show(const std::vector<RewardInfo>& rewards, Vec2 worldP
 
 void TenRushShowReward::ShowRandomCoin(const std::string& message, Vec2 worldPosition, bool diff)
 {
-    Ask({{{RewardType::Coin, message}}, worldPosition}, diff);
+    Ask({{}, worldPosition, message}, diff);
 }
 
 void TenRushShowReward::OnClose()
@@ -60,24 +58,48 @@ void TenRushShowReward::Ask(Request request, bool diff)
     }
 }
 
+void TenRushShowReward::InitUI()
+{
+    for (RewardView* row : {m_ObjBomb.Get(), m_ObjHammer.Get(), m_ObjUndo.Get(), m_ObjRocket.Get(), m_ObjCoin.Get()})
+        row->SetActive(false);
+}
+
 void TenRushShowReward::DrawUI(const std::vector<RewardMessage>& rewards)
 {
-    const std::pair<RewardType, RewardView*> rows[] = {
-        {RewardType::Bomb, m_ObjBomb},     {RewardType::Hammer, m_ObjHammer}, {RewardType::Undo, m_ObjUndo},
-        {RewardType::Rocket, m_ObjRocket}, {RewardType::Coin, m_ObjCoin},
-    };
-    for (const auto& [kind, row] : rows)
+    InitUI();
+    for (const RewardMessage& reward : rewards)
+        DrawRewardPropUI(reward);
+}
+
+// Boosts have no row here.
+void TenRushShowReward::DrawRewardPropUI(const RewardMessage& reward)
+{
+    RewardView* row = nullptr;
+    switch (reward.m_RewardType)
     {
-        const auto reward = std::ranges::find(rewards, kind, &RewardMessage::m_RewardType);
-        row->SetActive(reward != rewards.end());
-        if (reward != rewards.end())
-            row->Show(*reward);
+    case RewardType::Bomb: row = m_ObjBomb; break;
+    case RewardType::Hammer: row = m_ObjHammer; break;
+    case RewardType::Undo: row = m_ObjUndo; break;
+    case RewardType::Rocket: row = m_ObjRocket; break;
+    case RewardType::Coin: row = m_ObjCoin; break;
+    default: return;
     }
+    row->SetActive(true);
+    row->Show(reward);
+}
+
+void TenRushShowReward::DrawCoinUI(const std::string& message)
+{
+    InitUI();
+    DrawRewardPropUI({RewardType::Coin, message});
 }
 
 void TenRushShowReward::ShowAni(const Request& request)
 {
-    DrawUI(request.m_Rewards);
+    if (request.m_CoinMessage)
+        DrawCoinUI(*request.m_CoinMessage);
+    else
+        DrawUI(request.m_Rewards);
     m_RectContent->SetWorldPosition(request.m_WorldPosition + WorldLift);
     m_RectContent->SetScale(0);
     m_RectContent->SetActive(true);

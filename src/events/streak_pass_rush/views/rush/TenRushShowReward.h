@@ -33,10 +33,15 @@ private:
     {
         std::vector<RewardMessage> m_Rewards;
         Vec2 m_WorldPosition;
+        // Set for a range of coins, which is drawn as it is given.
+        std::optional<std::string> m_CoinMessage;
     };
 
     void Ask(Request request, bool diff);
+    void InitUI();
     void DrawUI(const std::vector<RewardMessage>& rewards);
+    void DrawRewardPropUI(const RewardMessage& reward);
+    void DrawCoinUI(const std::string& message);
     void ShowAni(const Request& request);
     void HideAni();
 

@@ -29,8 +29,13 @@ void TenRushStartDialog::OnShow(const AnyList&)
 {
     TenRushSeason::Report(AnalyticsEvents::Dialog_TenRush_Start_Show);
     TenRushSeason::ShowTitle(*m_SeasonText);
-    TenRushSeason::ShowTimeLeft(*m_SeasonTimeText);
+    ShowTenRushTimeUI();
     TournamentController::Instance().MarkSeasonStart();
+}
+
+void TenRushStartDialog::ShowTenRushTimeUI()
+{
+    TenRushSeason::ShowTimeLeft(*m_SeasonTimeText);
 }
 
 void TenRushStartDialog::OnClickRushBtn()

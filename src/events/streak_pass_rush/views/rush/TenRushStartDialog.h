@@ -15,6 +15,7 @@ protected:
     void OnShow(const AnyList& parameters) override;
 
 private:
+    void ShowTenRushTimeUI();
     void OnClickRushBtn();
     void OnClickCloseBtn();
 

@@ -202,15 +202,20 @@ void WinningStreakActivityBtn::RefreshTime()
         m_TimeRefresh = Invoke(1, [this] { RefreshTime(); });
 }
 
-void WinningStreakActivityBtn::PlayHomeChickAni()
+void WinningStreakActivityBtn::ClearChickAni()
 {
     m_ChickSkeleton->ClearTracks();
+}
+
+void WinningStreakActivityBtn::PlayHomeChickAni()
+{
+    ClearChickAni();
     m_ChickSkeleton->Loop("loop");
 }
 
 void WinningStreakActivityBtn::PlayResultChickAni()
 {
-    m_ChickSkeleton->ClearTracks();
+    ClearChickAni();
     m_ChickSkeleton->Play("fly_up");
     m_ChickSkeleton->QueueLoop("loop");
 }

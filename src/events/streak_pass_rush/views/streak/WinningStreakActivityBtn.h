@@ -42,6 +42,7 @@ private:
     void UpdateBubbleUI(int last, const std::optional<WinningStreakData>& data);
     void StartRefreshTime();
     void RefreshTime();
+    void ClearChickAni();
     void PlayHomeChickAni();
     void PlayResultChickAni();
     void RewardClaimEvent();

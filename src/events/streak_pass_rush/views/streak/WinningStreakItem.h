@@ -35,6 +35,9 @@ public:
 
     float GetHeight() const { return Height(); }
     int GetLevelCount() const { return m_LevelCount; }
+    const WinningStreakRewardData& GetStreakRewardData() const { return m_StreakRewardData; }
+    // Where the segments' markers, the pointer and the chick move while they are on this step.
+    Node* GetProgressHeightLayer() const { return m_ProgressHeightLayer; }
     // From the top down.
     const std::vector<Ref<WinningStreakItemProgress>>& GetProgressList() const { return m_ItemProgressList; }
     // Null for a win of another step.

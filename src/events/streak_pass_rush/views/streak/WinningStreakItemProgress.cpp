@@ -31,3 +31,8 @@ Vec2 WinningStreakItemProgress::GetPointerlocalPos(bool top) const
 {
     return (top ? m_TopPos : m_BottomPos)->LocalPosition();
 }
+
+Vec2 WinningStreakItemProgress::GetPointerPos(bool top) const
+{
+    return (top ? m_TopPos : m_BottomPos)->WorldPosition();
+}

@@ -17,6 +17,7 @@ public:
 
     // Hands the markers over to the layer that the pointer moves in.
     void InitPos(const Node& layer);
+    Vec2 GetPointerPos(bool top) const;
     Vec2 GetPointerlocalPos(bool top) const;
 
 protected:

@@ -27,10 +27,23 @@ std::string WinningStreakToastItem::AmountText(const RewardInfo& reward, std::st
     return minutes % MinutesPerHour != 0 ? Format("{0}m", minutes) : Format("{0}h", minutes / MinutesPerHour);
 }
 
+void WinningStreakToastItem::HideAllIcon()
+{
+    m_Icon->SetActive(false);
+}
+
+// A time reward shows the picture of its prop.
+void WinningStreakToastItem::ShowIcon(RewardType type)
+{
+    m_Icon->SetSprite(RewardIcons::Plain(type));
+    m_Icon->SetActive(true);
+}
+
 void WinningStreakToastItem::Init(const RewardInfo& reward)
 {
     SetActive(true);
-    m_Icon->SetSprite(RewardIcons::Plain(reward.m_RewardType));
+    HideAllIcon();
+    ShowIcon(reward.m_RewardType);
     m_LimitTimeIcon->SetActive(reward.IsTimed());
     m_Text->SetText(AmountText(reward, m_AddStr));
     Layout::RebuildNow(*m_TextGroup);

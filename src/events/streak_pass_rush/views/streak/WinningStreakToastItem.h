@@ -21,6 +21,9 @@ protected:
     std::string m_AddStr = "x";
 
 private:
+    void HideAllIcon();
+    void ShowIcon(RewardType type);
+
     Ref<Image> m_Icon;
     Ref<Node> m_LimitTimeIcon;
     Ref<Node> m_TextGroup;

@@ -45,6 +45,8 @@ constexpr float PlatePadding = 56;
 
 constexpr float PadScale = 0.8f;
 constexpr float PadWidth = 1350;
+// Between the coins and the pause button, where a phone has the game's icon.
+constexpr float PadBarY = 194;
 
 bool IsRunning(LimitPropType kind)
 {
@@ -75,6 +77,7 @@ void CollectUI::UsePadLayout()
     m_TapText->SetScale(PadScale);
     for (const Ref<Node>& band : {m_RectImgTop, m_RectTargetGroup, m_LimitPropGroup, m_RectImgBottom})
         band->SetWidth(PadWidth);
+    m_GameParentCanvas->SetAnchoredY(PadBarY);
 }
 
 void CollectUI::ShowPanel()

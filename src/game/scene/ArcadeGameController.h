@@ -116,16 +116,21 @@ private:
     // ---- Props
 
     void InitPropButtons();
+    // The board has found a pair.
+    void FindPairNum() { UpdateUndoState(); }
     std::array<PropButton*, 4> PropButtons() const;
     PropButton& ButtonOf(PropType prop) const;
     bool IsAiming() const { return m_UsePropType == PropType::Hammer || m_UsePropType == PropType::Bomb; }
     void UpdateUndoState();
     void OnClickUndoPropBtn();
+    void OnClickHammerPropBtn() { EnterProp(PropType::Hammer); }
+    void OnClickBombPropBtn() { EnterProp(PropType::Bomb); }
     void OnClickRocketPropBtn();
     // Takes up the hammer, the bomb or the rocket.
     void EnterProp(PropType prop);
     void UseHammerProp();
     void CancelHammerMode();
+    void UpdatePropUse();
 
     Ref<ArcadeCollectBoard> m_CollectBoard;
     Ref<GameScrollRect> m_GameScrollRect;
@@ -143,6 +148,7 @@ private:
     Ref<PropButton> m_BombPropBtn;
     Ref<PropButton> m_RocketPropBtn;
 
+    Ref<Node> m_ScoreRow;
     Ref<Text> m_LevelText;
     Ref<Text> m_LevelTextPad;
     Ref<ScoreLabel> m_ScoreText;
@@ -176,6 +182,8 @@ private:
     Ref<ForwardTimer> m_Timer;
     Ref<Timer> m_PairTimer;
     Ref<Timer> m_CollectTimer;
+    // Seconds until a pair is shown.
+    int m_HintMaxTime = 20;
     Tween m_PropAni;
     Tween m_HintTipsAni;
     bool m_IsInGuide = false;

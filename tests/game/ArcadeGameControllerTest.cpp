@@ -213,3 +213,15 @@ TEST_F(ArcadeGameControllerTest, LeavingARushLevelWithoutStarsEndsTheRun)
     EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::Home);
     EXPECT_FALSE(TournamentController::Instance().IsInTenRushMode());
 }
+
+TEST_F(ArcadeGameControllerTest, ThePanelAndTheReelCoverThePauseButton)
+{
+    Play("include setup/veteran.play\ninclude setup/carnival_introduced.play");
+    Play("until m_PlayBtn\ntap m_PlayBtn\nuntil m_CollectUI/m_PlayBtn");
+    EXPECT_FALSE(Screen::IsTappable(NodeAt("m_PauseBtn")));
+    Play("until m_BoosterBtn\ntap m_BoosterBtn\nwait 1");
+    ASSERT_FALSE(Screen::NodesNamed("Machine").empty());
+    EXPECT_FALSE(Screen::IsTappable(NodeAt("m_PauseBtn")));
+    Play("until m_PauseBtn 4");
+    EXPECT_EQ(State(), GameState::Start);
+}

@@ -260,6 +260,8 @@ void CollectUI::FlyIntoBar()
 
 void CollectUI::StartLevel()
 {
+    SetContentAnchor(HiddenAnchor);
+    m_LimitPropGroup->SetHeight(0);
     m_GameParentCanvas->SetSortingOrder(BarOrder);
     m_ShowTargetObj->SetActive(false);
     EventManager::Instance().TriggerEvent(EventName::ArcadeStart, m_BoostPropType);

@@ -102,6 +102,8 @@ private:
     // ---- Score
 
     void AddScoreEvent(int addScore, Vec2 startPos, float delayTime);
+    // Counts the label up; a target below one already counted to changes nothing.
+    void UpdateScore(int targetScore, float time);
     // Tells the pass's button, when called, of the experience as it is now.
     static Action ShowPassExperienceLater();
 

@@ -45,8 +45,10 @@ constexpr float PlatePadding = 56;
 
 constexpr float PadScale = 0.8f;
 constexpr float PadWidth = 1350;
-// Between the coins and the pause button, where a phone has the game's icon.
+// Between the coins and the help button, where a phone has the game's icon; four goals fit there on the narrowest
+// tablet.
 constexpr float PadBarY = 194;
+constexpr float PadBarScale = 0.85f;
 
 bool IsRunning(LimitPropType kind)
 {
@@ -78,6 +80,7 @@ void CollectUI::UsePadLayout()
     for (const Ref<Node>& band : {m_RectImgTop, m_RectTargetGroup, m_LimitPropGroup, m_RectImgBottom})
         band->SetWidth(PadWidth);
     m_GameParentCanvas->SetAnchoredY(PadBarY);
+    m_GameParentCanvas->SetScale(PadBarScale);
 }
 
 void CollectUI::ShowPanel()

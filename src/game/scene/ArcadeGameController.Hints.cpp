@@ -23,6 +23,8 @@ constexpr int ExpertHintSeconds = 60;
 constexpr int PractisedLevelIndex = 5;
 constexpr float PropHintSeconds = 70;
 
+// The number lands in the counter a frame after it was taken.
+constexpr float LabelFrameSeconds = 0.016f;
 constexpr float LabelFadeSeconds = 0.3f;
 constexpr float LabelAwaySeconds = 1.2f;
 
@@ -172,7 +174,7 @@ void ArcadeGameController::PlayHintTipsAni(float delayTime)
 {
     m_HintTipsAni.Kill();
     m_HintTipsAni = Animate()
-                        .Wait(delayTime)
+                        .Wait(delayTime + LabelFrameSeconds)
                         .Append(m_HintTipsCG->FadeTo(0, LabelFadeSeconds))
                         .Wait(LabelAwaySeconds)
                         .Append(m_HintTipsCG->FadeTo(1, LabelFadeSeconds));

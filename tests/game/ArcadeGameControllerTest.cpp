@@ -4,6 +4,7 @@
 #include "app/ui/UIManager.h"
 #include "board/BoardBase.h"
 #include "drive/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 #include "puzzle/saving/SavedLevel.h"
@@ -212,4 +213,51 @@ TEST_F(ArcadeGameControllerTest, LeavingARushLevelWithoutStarsEndsTheRun)
     Play("tap m_PauseBtn\nuntil PauseDialog/m_HomeBtn\ntap PauseDialog/m_HomeBtn\nwait 1");
     EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::Home);
     EXPECT_FALSE(TournamentController::Instance().IsInTenRushMode());
+}
+
+TEST_F(ArcadeGameControllerTest, ThePanelAndTheReelCoverThePauseButton)
+{
+    Play("include setup/veteran.play\ninclude setup/carnival_introduced.play");
+    Play("until m_PlayBtn\ntap m_PlayBtn\nuntil m_CollectUI/m_PlayBtn");
+    EXPECT_FALSE(Screen::IsTappable(NodeAt("m_PauseBtn")));
+    Play("until m_BoosterBtn\ntap m_BoosterBtn\nwait 1");
+    ASSERT_FALSE(Screen::NodesNamed("Machine").empty());
+    EXPECT_FALSE(Screen::IsTappable(NodeAt("m_PauseBtn")));
+    Play("until m_PauseBtn 4");
+    EXPECT_EQ(State(), GameState::Start);
+}
+
+TEST_F(ArcadeGameControllerTest, OnATabletTheTopRowsShareTheRoomAboveTheBoard)
+{
+    const auto boundsOf = [](std::string_view part) { return NodeAt(part).CanvasBounds(); };
+    // The narrowest tablet, and a wide one.
+    for (const char* window : {"1200x1920", "1200x1600"})
+    {
+        Play(std::string("options --size ") + window +
+             "\ninclude setup/veteran.play\ninclude setup/carnival_introduced.play");
+        Play("deal 1g 2* Y3 3o 5 5 / 7 3 2 8 4 6\nplay 0\nwait 1");
+        const Rect screen = World::Instance().Root().CanvasBounds();
+        const float boardTop = boundsOf("m_BoardRect").max.y;
+
+        // The offers may tuck their empty corners under the buttons, but under nothing else.
+        const std::vector<std::string_view> labels = {"m_BarPlate", "m_LevelTextPad", "ScoreRow/m_ScoreText",
+                                                      "m_HintTipsCG"};
+        std::vector<std::string_view> parts = {"m_StoreBtn", "m_TutorialBtn", "m_PauseBtn"};
+        parts.insert(parts.end(), labels.begin(), labels.end());
+        for (size_t i = 0; i < parts.size(); ++i)
+        {
+            const Rect rect = boundsOf(parts[i]);
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << window << " " << parts[i];
+            EXPECT_GE(rect.min.y, boardTop) << window << " " << parts[i];
+            for (size_t other = 0; other < i; ++other)
+                EXPECT_FALSE(rect.Overlaps(boundsOf(parts[other]))) << window << " " << parts[i] << " " << parts[other];
+        }
+        for (const char* offer : {"SaleOfferBtn", "TenPassPurchaseBtn"})
+        {
+            EXPECT_GE(boundsOf(offer).min.y, boardTop) << window << " " << offer;
+            for (std::string_view label : labels)
+                EXPECT_FALSE(boundsOf(offer).Overlaps(boundsOf(label))) << window << " " << offer << " " << label;
+        }
+        Play("restart");
+    }
 }

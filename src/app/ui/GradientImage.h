@@ -14,6 +14,7 @@ public:
 
     // In order of time. The first and the last lie on the edges, whatever their times; one alone draws nothing.
     void SetGradient(std::vector<Key> keys) { m_GradientColor = std::move(keys); }
+    const std::vector<Key>& GetGradient() const { return m_GradientColor; }
 
     void Rewrite(const Quad& quad, std::vector<Quad>& out) const override;
 

@@ -25,8 +25,6 @@ constexpr auto HueAniId = "BGHueAni";
 constexpr float HomeHue = 0.272f;
 constexpr float TutorialHue = 0.336f;
 constexpr float LastHue = 0.5f;
-// One turn of the hue swings the colours this far to either side, from plum to sea blue, so it always stays night.
-constexpr float SwingRadians = 0.95f;
 
 constexpr Vec2 HomeIconAnchor{0.5f, 0.778125f};
 constexpr Vec2 GameIconAnchor{0.5f, 1};
@@ -144,7 +142,8 @@ void BGCanvas::RefreshBgEffect(bool isHero)
 void BGCanvas::SetHue(float hue)
 {
     m_Hue = hue;
-    const float radians = SwingRadians * std::sin(2 * std::numbers::pi_v<float> * (hue - HomeHue));
+    // The sky is drawn at the home screen's hue; the rest of the range turns it once round the colour wheel.
+    const float radians = 2 * std::numbers::pi_v<float> * (hue - HomeHue);
     std::vector<GradientImage::Key> keys = m_IsHero ? m_HeroColors : m_NormalColors;
     for (GradientImage::Key& key : keys)
         key.m_Color = TurnHue(key.m_Color, radians);

@@ -45,6 +45,10 @@ constexpr float PlatePadding = 56;
 
 constexpr float PadScale = 0.8f;
 constexpr float PadWidth = 1350;
+// Between the coins and the help button, where a phone has the game's icon; four goals fit there on the narrowest
+// tablet.
+constexpr float PadBarY = 194;
+constexpr float PadBarScale = 0.85f;
 
 bool IsRunning(LimitPropType kind)
 {
@@ -75,6 +79,8 @@ void CollectUI::UsePadLayout()
     m_TapText->SetScale(PadScale);
     for (const Ref<Node>& band : {m_RectImgTop, m_RectTargetGroup, m_LimitPropGroup, m_RectImgBottom})
         band->SetWidth(PadWidth);
+    m_GameParentCanvas->SetAnchoredY(PadBarY);
+    m_GameParentCanvas->SetScale(PadBarScale);
 }
 
 void CollectUI::ShowPanel()
@@ -257,6 +263,8 @@ void CollectUI::FlyIntoBar()
 
 void CollectUI::StartLevel()
 {
+    SetContentAnchor(HiddenAnchor);
+    m_LimitPropGroup->SetHeight(0);
     m_GameParentCanvas->SetSortingOrder(BarOrder);
     m_ShowTargetObj->SetActive(false);
     EventManager::Instance().TriggerEvent(EventName::ArcadeStart, m_BoostPropType);

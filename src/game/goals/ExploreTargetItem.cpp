@@ -30,7 +30,11 @@ void ExploreTargetItem::Bind(Fields& fields)
 
 void ExploreTargetItem::Show(GoalType goalType)
 {
-    m_TargetImage->SetSprite(GoalIcons::Of(goalType));
+    const Sprite icon = GoalIcons::Of(goalType);
+    m_TargetImage->SetActive(static_cast<bool>(icon));
+    if (!icon)
+        return;
+    m_TargetImage->SetSprite(icon);
     m_TargetImage->SetNativeSize();
     m_TargetImage->SetScale(ScaleOf(goalType));
 }

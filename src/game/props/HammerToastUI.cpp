@@ -72,7 +72,7 @@ void HammerToastUI::ShowHammerToast(const EventInfo& info)
     m_ToastUI->SetAlpha(0);
     m_ToastAni = Animate()
                      .Append(m_ToastUI->ScaleTo(1, ShowSeconds).Ease(Ease::OutBack))
-                     .Join(m_ToastUI->FadeTo(1, ShowSeconds));
+                     .Append(m_ToastUI->FadeTo(1, ShowSeconds));
 }
 
 Vec2 HammerToastUI::GetNewPos() const

@@ -84,7 +84,7 @@ void HammerUI::Show(Node& parent, bool isPlayAni, bool isShowArrows)
     {
         m_ShowAni = Animate()
                         .Append(m_Image->ScaleTo(1, AppearSeconds).Ease(Ease::OutBack))
-                        .Join(m_Image->FadeTo(1, AppearSeconds));
+                        .Append(m_Image->FadeTo(1, AppearSeconds));
     }
 
     EventManager& events = EventManager::Instance();

@@ -16,17 +16,20 @@ namespace
 {
 // From here on pairs are not counted.
 constexpr int ManyPairs = 6;
-constexpr float QuickHintSeconds = 20;
-constexpr float PractisedHintSeconds = 40;
-constexpr float ExpertHintSeconds = 60;
+constexpr int FirstHintSeconds = 30;
+constexpr int QuickHintSeconds = 20;
+constexpr int PractisedHintSeconds = 40;
+constexpr int ExpertHintSeconds = 60;
 constexpr int PractisedLevelIndex = 5;
 constexpr float PropHintSeconds = 70;
 
+// The number lands in the counter a frame after it was taken.
+constexpr float LabelFrameSeconds = 0.016f;
 constexpr float LabelFadeSeconds = 0.3f;
 constexpr float LabelAwaySeconds = 1.2f;
 
 // With plenty of pairs about, the further the player has come the longer they are left to look.
-float PairHintSeconds(int pairs)
+int PairHintSeconds(int pairs)
 {
     const PlayerDataModule& player = PlayerDataModule::Instance();
     if (pairs < ManyPairs)
@@ -52,7 +55,8 @@ void ArcadeGameController::InitTimers()
     m_Timer->SetTimer([this](float seconds) { TimerUpdateEvent(seconds); },
                       [this](int seconds) { TimerShowEvent(seconds); });
     m_PairTimer = AddComponent<Timer>();
-    m_PairTimer->SetTimer(QuickHintSeconds, [this] { ShowGuideHintAni(); });
+    m_HintMaxTime = FirstHintSeconds;
+    m_PairTimer->SetTimer(static_cast<float>(m_HintMaxTime), [this] { ShowGuideHintAni(); });
     m_CollectTimer = AddComponent<Timer>();
     m_CollectTimer->SetTimer(PropHintSeconds, [this] { ShowGuideHammerAni(); });
 }
@@ -116,7 +120,11 @@ void ArcadeGameController::ShowHintTipText()
 {
     const int pairs = m_History->GetCanHintNum();
     m_HintTipsText->SetText(pairs < ManyPairs ? Format("{0}", pairs) : "5+");
-    m_PairTimer->SetMaxTime(PairHintSeconds(pairs));
+    const int delay = PairHintSeconds(pairs);
+    if (delay == m_HintMaxTime)
+        return;
+    m_HintMaxTime = delay;
+    m_PairTimer->SetMaxTime(static_cast<float>(delay));
 }
 
 void ArcadeGameController::ShowGuideHintAni()
@@ -166,7 +174,7 @@ void ArcadeGameController::PlayHintTipsAni(float delayTime)
 {
     m_HintTipsAni.Kill();
     m_HintTipsAni = Animate()
-                        .Wait(delayTime)
+                        .Wait(delayTime + LabelFrameSeconds)
                         .Append(m_HintTipsCG->FadeTo(0, LabelFadeSeconds))
                         .Wait(LabelAwaySeconds)
                         .Append(m_HintTipsCG->FadeTo(1, LabelFadeSeconds));

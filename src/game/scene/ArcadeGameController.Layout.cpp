@@ -16,9 +16,10 @@ constexpr float PadBoardBottom = 150;
 constexpr float PadBoardTop = -280;
 constexpr float PadBottomUIY = -45;
 constexpr float PadBottomUIScale = 0.8f;
-// The offers then fit between the bar of buttons and the board.
-constexpr float PadOfferY = 72;
-constexpr float PadOfferScale = 0.8f;
+// A tablet has no room for the game's icon, so the goal bar takes its place beside the coins, and the score's row and
+// the offers come down between that and the board.
+constexpr float PadScoreRowY = 74;
+constexpr float PadOfferY = 86;
 constexpr Vec2 PadCarnivalPosition{52, -8};
 
 constexpr float PassScoreSpeed = 1.5f;
@@ -38,10 +39,8 @@ void ArcadeGameController::ApplyPadLayout()
         area->SetOffsetMax({area->OffsetMax().x, PadBoardTop});
     }
     for (Node* offer : m_OfferRT->Children())
-    {
         offer->SetAnchoredY(PadOfferY);
-        offer->SetScale(PadOfferScale);
-    }
+    m_ScoreRow->SetAnchoredY(PadScoreRowY);
     m_HammerTopRT->SetAnchoredY(PadBoardTop);
     m_BottomUI->SetScale(PadBottomUIScale);
     m_NumberCarnivalCollectAni->SetAnchoredPosition(PadCarnivalPosition);

@@ -10,7 +10,6 @@
 #include "app/ui/MoneyButton.h"
 #include "engine/core/Clock.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
-#include "game/ScoreLabel.h"
 #include "game/background/BGCanvas.h"
 #include "game/goals/CollectUI.h"
 #include "game/results/ArcadeCompleteUI.h"
@@ -96,7 +95,7 @@ void ArcadeGameController::AddCompleteScore(int addScore)
         if (addScore > 0)
         {
             BGCanvas::Instance().DOScore(totalScore, BonusSeconds);
-            m_ScoreText->CountTo(m_History->m_Score, BonusSeconds);
+            UpdateScore(m_History->m_Score, BonusSeconds);
         }
         showPassExperience();
     });

@@ -17,8 +17,8 @@ void ArcadeGameController::InitPropButtons()
     const auto checkCanUseHammer = [this] { return m_CollectBoard->CheckCanUseHammer(); };
     const auto checkCanUseRocket = [this] { return m_CollectBoard->CheckCanUseRocket(); };
     m_UndoPropBtn->AddListener(this, PropType::Undo, checkCanUseUndo, [this] { OnClickUndoPropBtn(); });
-    m_HammerPropBtn->AddListener(this, PropType::Hammer, checkCanUseHammer, [this] { EnterProp(PropType::Hammer); });
-    m_BombPropBtn->AddListener(this, PropType::Bomb, checkCanUseHammer, [this] { EnterProp(PropType::Bomb); });
+    m_HammerPropBtn->AddListener(this, PropType::Hammer, checkCanUseHammer, [this] { OnClickHammerPropBtn(); });
+    m_BombPropBtn->AddListener(this, PropType::Bomb, checkCanUseHammer, [this] { OnClickBombPropBtn(); });
     m_RocketPropBtn->AddListener(this, PropType::Rocket, checkCanUseRocket, [this] { OnClickRocketPropBtn(); });
 }
 
@@ -47,7 +47,8 @@ void ArcadeGameController::OnClickUndoPropBtn()
 {
     m_UndoPropBtn->UseDone(true);
     m_CollectBoard->Undo(*m_History->Undo());
-    m_History->UpdateUsedPropNum();
+    // Counted before the save, which keeps it.
+    UpdatePropUse();
     SaveGameHistory();
     UpdateUndoState();
     ShowHintTipText();
@@ -77,7 +78,7 @@ void ArcadeGameController::UseHammerProp()
     {
         m_CollectBoard->UseHammerProp();
         ButtonOf(m_UsePropType).UseDone(true);
-        m_History->UpdateUsedPropNum();
+        UpdatePropUse();
     }
     m_UsePropType = PropType::Coin;
     Invoke(HammerUI::HammerUseTime, [this] {
@@ -93,4 +94,9 @@ void ArcadeGameController::CancelHammerMode()
         m_CollectBoard->HammerCancel();
     m_UsePropType = PropType::Coin;
     SetGuideHintTimer(true);
+}
+
+void ArcadeGameController::UpdatePropUse()
+{
+    m_History->UpdateUsedPropNum();
 }

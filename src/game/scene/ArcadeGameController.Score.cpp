@@ -34,10 +34,15 @@ void ArcadeGameController::AddScoreEvent(int addScore, Vec2 startPos, float dela
         .Join(popup.ScaleTo(LandingScale, FlySeconds))
         .Then([this, &popup, targetScore = m_History->m_Score] {
             popup.DestroyNode();
-            m_ScoreText->CountTo(targetScore, CountSeconds);
+            UpdateScore(targetScore, CountSeconds);
         })
         .Then(ShowPassExperienceLater());
     ShowHintTipText();
+}
+
+void ArcadeGameController::UpdateScore(int targetScore, float time)
+{
+    m_ScoreText->CountTo(targetScore, time);
 }
 
 Action ArcadeGameController::ShowPassExperienceLater()

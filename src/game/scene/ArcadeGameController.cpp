@@ -50,8 +50,8 @@ void ArcadeGameController::Bind(Fields& fields)
     BIND(fields, m_CollectBoard, m_GameScrollRect, m_CollectUI, m_BoostUseUI, m_CompleteUI, m_FailureUI,
          m_NumberCarnivalCollectAni);
     BIND(fields, m_PauseBtn, m_TutorialBtn, m_StoreBtn, m_UndoPropBtn, m_HammerPropBtn, m_BombPropBtn, m_RocketPropBtn);
-    BIND(fields, m_LevelText, m_LevelTextPad, m_ScoreText, m_AddScoreParent, m_AddScorePrefab, m_HintTipsText,
-         m_HintTipsCG, m_ScoreSpeedObj, m_SpeedText);
+    BIND(fields, m_ScoreRow, m_LevelText, m_LevelTextPad, m_ScoreText, m_AddScoreParent, m_AddScorePrefab,
+         m_HintTipsText, m_HintTipsCG, m_ScoreSpeedObj, m_SpeedText);
     BIND(fields, m_BottomUI, m_BoardRect, m_OfferRT, m_TargetRT, m_HammerCenterRT, m_HammerTopRT, m_PhoneOnlyObjs);
 }
 
@@ -123,7 +123,7 @@ void ArcadeGameController::OnFirstFrame()
     m_CollectBoard->Init(*m_GameScrollRect,
                          {.m_AddScoreAction = {this, std::bind_front(&ArcadeGameController::AddScoreEvent, this)},
                           .m_SaveHistoryAction = {this, [this] { SaveGameHistory(); }},
-                          .m_FindPairAction = {this, [this] { UpdateUndoState(); }},
+                          .m_FindPairAction = {this, [this] { FindPairNum(); }},
                           .m_CompleteAction = {this, std::bind_front(&ArcadeGameController::GameComplete, this)},
                           .m_FailureAction = {this, [this] { GameFailure(); }}});
     IAPManager::Instance().UpdateShowData();

@@ -102,6 +102,8 @@ private:
     // ---- Score
 
     void AddScoreEvent(int addScore, Vec2 startPos, float delayTime);
+    // Counts the label up; a target below one already counted to changes nothing.
+    void UpdateScore(int targetScore, float time);
     // Tells the pass's button, when called, of the experience as it is now.
     static Action ShowPassExperienceLater();
 
@@ -116,16 +118,21 @@ private:
     // ---- Props
 
     void InitPropButtons();
+    // The board has found a pair.
+    void FindPairNum() { UpdateUndoState(); }
     std::array<PropButton*, 4> PropButtons() const;
     PropButton& ButtonOf(PropType prop) const;
     bool IsAiming() const { return m_UsePropType == PropType::Hammer || m_UsePropType == PropType::Bomb; }
     void UpdateUndoState();
     void OnClickUndoPropBtn();
+    void OnClickHammerPropBtn() { EnterProp(PropType::Hammer); }
+    void OnClickBombPropBtn() { EnterProp(PropType::Bomb); }
     void OnClickRocketPropBtn();
     // Takes up the hammer, the bomb or the rocket.
     void EnterProp(PropType prop);
     void UseHammerProp();
     void CancelHammerMode();
+    void UpdatePropUse();
 
     Ref<ArcadeCollectBoard> m_CollectBoard;
     Ref<GameScrollRect> m_GameScrollRect;
@@ -143,6 +150,7 @@ private:
     Ref<PropButton> m_BombPropBtn;
     Ref<PropButton> m_RocketPropBtn;
 
+    Ref<Node> m_ScoreRow;
     Ref<Text> m_LevelText;
     Ref<Text> m_LevelTextPad;
     Ref<ScoreLabel> m_ScoreText;
@@ -176,6 +184,8 @@ private:
     Ref<ForwardTimer> m_Timer;
     Ref<Timer> m_PairTimer;
     Ref<Timer> m_CollectTimer;
+    // Seconds until a pair is shown.
+    int m_HintMaxTime = 20;
     Tween m_PropAni;
     Tween m_HintTipsAni;
     bool m_IsInGuide = false;

@@ -168,6 +168,14 @@ TEST_F(ArcadeGameControllerTest, AnIdlePlayerIsShownAPairAndThenOfferedAPropThat
     EXPECT_FALSE(IsHintShown());
 }
 
+TEST_F(ArcadeGameControllerTest, ADialogAtTheLevelsStartLeavesTheHintsOn)
+{
+    // The number carnival's introduction opens as the level starts, and the bot closes it.
+    Resume("1 9 2 3 7 4g", "include setup/past_level_15.play");
+    Play("expect NumberCarnivalTurnOnDialogFlag 1\nwait 25");
+    EXPECT_TRUE(IsHintShown());
+}
+
 TEST_F(ArcadeGameControllerTest, AnAimAtNothingCannotBeConfirmed)
 {
     Resume("1 9 . 2 8 3g");

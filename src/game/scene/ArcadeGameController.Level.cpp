@@ -3,6 +3,7 @@
 #include "app/core/EventManager.h"
 #include "app/core/ForwardTimer.h"
 #include "app/core/GameManager.h"
+#include "app/core/Timer.h"
 #include "app/core/Utils.h"
 #include "app/definitions/AdPlacement.h"
 #include "app/definitions/AnalyticsEvents.h"
@@ -275,6 +276,9 @@ void ArcadeGameController::CloseAllDialog()
     m_Timer->Resume();
     m_CollectBoard->GamePause(false);
     UpdateUndoState();
+    // A dialog that opened with the level kept the hints from starting.
+    if (!m_PairTimer->IsPlay() && !m_CollectTimer->IsPlay())
+        SetGuideHintTimer(true);
 }
 
 // ---- The number carnival

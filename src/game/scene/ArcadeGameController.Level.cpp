@@ -182,7 +182,7 @@ void ArcadeGameController::GameStart()
 {
     ShowHintTipText();
     m_CollectBoard->GameStart();
-    if (m_History->CheckGameComplete())
+    if (!m_History->m_StepList.empty() && m_History->CheckGameComplete())
     {
         // Quitting between the winning pair and its result left the win to record now.
         m_CollectBoard->SetGameState(GameState::Complete);

@@ -65,7 +65,7 @@ GuideType ArcadeCollectBoard::ChooseGuide()
     return rules.m_IsPlanet && !CheckIsGuide(GuideType::Planet) ? GuideType::Planet : GuideType::None;
 }
 
-void ArcadeCollectBoard::TryGuideCollect()
+bool ArcadeCollectBoard::TryGuideCollect()
 {
     const GuideType type = ChooseGuide();
     if (type == GuideType::CollectAll)
@@ -74,11 +74,13 @@ void ArcadeCollectBoard::TryGuideCollect()
         m_GameScrollRect->SetIsScroll(true);
         PlayerDataModule::Instance().SetGuideLevelPairNum(false);
         EventManager::Instance().TriggerEvent(EventName::ShowPlayMethodGuide, {type, Vec2(), Vec2()});
+        return true;
     }
-    else if (IsPlayMethodGuide(type))
+    if (IsPlayMethodGuide(type))
         ShowPlayMethodGuide(type);
     else if (type != GuideType::None)
         ShowCollectGuide(type);
+    return m_GuideType != GuideType::None;
 }
 
 void ArcadeCollectBoard::ShowCollectGuide(GuideType type)
@@ -138,9 +140,19 @@ bool ArcadeCollectBoard::CheckGuidePair(const CellData& a, const CellData& b)
 
 void ArcadeCollectBoard::FinishPlayMethodGuide()
 {
+    // The pair counts towards the level's next lesson, whose card follows at once, if it can be shown.
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    if (player.IsGuideLessonGoingOn() && !m_History->CheckGameComplete())
+    {
+        player.SetGuideLevelPairNum(false);
+        ForgetGuide();
+        if (TryGuideCollect())
+            return;
+    }
+
     if (m_CollectHistory->m_ArcadeLevel.id == 0)
         PlayerPrefsUtil::SetBool(GameDefine::FirstGuideOver, true);
-    PlayerDataModule::Instance().SetGuideLevelPairNum(true);
+    player.SetGuideLevelPairNum(true);
     EventManager::Instance().TriggerEvent(EventName::HidePlayMethodGuide);
 }
 

@@ -99,7 +99,8 @@ private:
 
     // False while that collect guide is still due on this level.
     static bool CheckIsGuide(GuideType type);
-    void TryGuideCollect();
+    // Tells whether a guide has been shown.
+    bool TryGuideCollect();
     GuideType ChooseGuide();
     // A guide for which the board has no cells is dropped.
     void ShowCollectGuide(GuideType type);

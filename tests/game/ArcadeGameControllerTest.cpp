@@ -118,6 +118,14 @@ TEST_F(ArcadeGameControllerTest, ARestartCannotTakeAWinAway)
     EXPECT_EQ(ServiceLog().Params("Arcade_Game_Complete")["level_times"].Dump(), "1");
 }
 
+TEST_F(ArcadeGameControllerTest, QuittingRightAfterTheWinningPairKeepsTheWin)
+{
+    Resume("1g 9 2 3");
+    Play("cell 0 0\ncell 0 1\nwait 0.1\nexpect UnlockedLevelIndex 6\nrestart\nplay 0\nwait 3");
+    EXPECT_EQ(PlayerDataModule::Instance().UnlockedLevelIndex(), 7);
+    EXPECT_EQ(ServiceLog().Count("Arcade_Game_Complete"), 1);
+}
+
 TEST_F(ArcadeGameControllerTest, FinishingAnEarlierStageAgainKeepsTheNextStagesBoard)
 {
     Play("include setup/veteran.play\ndeal 4 6 2 8 3g\nset CurrentStageIndex int 2\nset ArcadeLevelIndex_2 int 49");
@@ -159,6 +167,14 @@ TEST_F(ArcadeGameControllerTest, AnIdlePlayerIsShownAPairAndThenOfferedAPropThat
     PlayerDataModule::Instance().SetAutoHintState(false);
     Play("wait 25");
     EXPECT_FALSE(IsHintShown());
+}
+
+TEST_F(ArcadeGameControllerTest, ADialogAtTheLevelsStartLeavesTheHintsOn)
+{
+    // The number carnival's introduction opens as the level starts, and the bot closes it.
+    Resume("1 9 2 3 7 4g", "include setup/past_level_15.play");
+    Play("expect NumberCarnivalTurnOnDialogFlag 1\nwait 25");
+    EXPECT_TRUE(IsHintShown());
 }
 
 TEST_F(ArcadeGameControllerTest, AnAimAtNothingCannotBeConfirmed)

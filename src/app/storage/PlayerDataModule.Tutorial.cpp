@@ -64,6 +64,15 @@ void PlayerDataModule::SetGuideLevelPairNum(bool isClear)
     PlayerPrefsUtil::SetInt(GameDefine::GuideLevelPairNum, isClear ? 0 : SaturatingAdd(GuideLevelPairNum(), 1));
 }
 
+bool PlayerDataModule::IsGuideLessonGoingOn() const
+{
+    if (CurrentStageIndex() != 0)
+        return false;
+    const int level = CurrentLevelIndex();
+    const GuideType firstLesson = FirstStageLesson(level, 0).m_Guide;
+    return GuideLevelPairNum() < PairsPerLesson && FirstStageLesson(level, PairsPerLesson).m_Guide != firstLesson;
+}
+
 GuideType PlayerDataModule::GetPlayMethodGuideType(LinkType& linkType, MergeType& mergeType) const
 {
     const Lesson lesson =

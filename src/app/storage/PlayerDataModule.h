@@ -262,6 +262,9 @@ public:
     void SetGuideLevelPairNum(bool isClear);
     // The rule that the current level teaches, and the pairs that show it.
     GuideType GetPlayMethodGuideType(LinkType& linkType, MergeType& mergeType) const;
+    // Whether a pair that follows the current level's card leads to another one: a level with two lessons spends
+    // more than one pair on its first.
+    bool IsGuideLessonGoingOn() const;
 
     void JumpLevel(int stageIndex, int levelIndex);
     void ResetTenRushData();

@@ -24,12 +24,12 @@ void GuideDialog::Bind(Fields& fields)
 void GuideDialog::OnShow(const AnyList& parameters)
 {
     m_CloseBtn->AddListener(this, [this] { OnClickCloseBtn(); });
-    m_BoardBtn->AddListener(this, [this] { ShowTab(Tab::Board); });
-    m_InstructionsBtn->AddListener(this, [this] { ShowTab(Tab::Instructions); });
+    m_BoardBtn->AddListener(this, [this] { OnClickBoardTab(); });
+    m_InstructionsBtn->AddListener(this, [this] { OnClickInstructionsTab(); });
 
-    const bool isTabMode = parameters[0].As<bool>();
+    m_IsTabMode = parameters[0].As<bool>();
     m_GoalList = parameters[1].As<std::vector<GoalType>>();
-    m_TabUI->SetActive(isTabMode);
+    m_TabUI->SetActive(m_IsTabMode);
     m_EggAni->SetAlpha(0);
     m_EggAni->FadeTo(1, EggFadeSeconds);
     ShowTab(Tab::Board);
@@ -37,21 +37,46 @@ void GuideDialog::OnShow(const AnyList& parameters)
 
 void GuideDialog::ShowTab(Tab tab)
 {
-    if (std::exchange(m_CurTab, tab) == tab)
+    if (m_CurTab == tab)
         return;
-    const bool isBoard = tab == Tab::Board;
-    m_BoardBtnImage->SetColor(isBoard ? m_TabCheckColor : m_TabUnCheckColor);
-    m_InstructionsBtnImage->SetColor(isBoard ? m_TabUnCheckColor : m_TabCheckColor);
-    if (isBoard)
+    if (tab == Tab::Board)
     {
         m_GuideBoardAniUI->Show();
-        m_GameplayInstructionsUI->Hide();
+        m_BoardBtnImage->SetColor(m_TabCheckColor);
+        HideTab(Tab::Instructions);
     }
-    else
+    else if (tab == Tab::Instructions)
     {
         m_GameplayInstructionsUI->Show(m_GoalList);
-        m_GuideBoardAniUI->Hide();
+        m_InstructionsBtnImage->SetColor(m_TabCheckColor);
+        HideTab(Tab::Board);
     }
+    m_CurTab = tab;
+}
+
+void GuideDialog::HideTab(Tab tab)
+{
+    if (tab == Tab::Board)
+    {
+        m_GuideBoardAniUI->Hide();
+        m_BoardBtnImage->SetColor(m_TabUnCheckColor);
+    }
+    else if (tab == Tab::Instructions)
+    {
+        m_GameplayInstructionsUI->Hide();
+        m_InstructionsBtnImage->SetColor(m_TabUnCheckColor);
+    }
+}
+
+// The tab's button sounds the click, also when it is the tab on show.
+void GuideDialog::OnClickBoardTab()
+{
+    ShowTab(Tab::Board);
+}
+
+void GuideDialog::OnClickInstructionsTab()
+{
+    ShowTab(Tab::Instructions);
 }
 
 void GuideDialog::OnClickCloseBtn()

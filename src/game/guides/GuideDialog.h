@@ -25,6 +25,9 @@ private:
     };
 
     void ShowTab(Tab tab);
+    void HideTab(Tab tab);
+    void OnClickBoardTab();
+    void OnClickInstructionsTab();
     void OnClickCloseBtn();
 
     Ref<ButtonTouchEffect> m_CloseBtn;
@@ -39,6 +42,7 @@ private:
     Color m_TabCheckColor;
     Color m_TabUnCheckColor;
 
+    bool m_IsTabMode = false;
     std::vector<GoalType> m_GoalList;
     Tab m_CurTab = Tab::None;
 };

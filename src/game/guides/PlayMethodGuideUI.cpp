@@ -20,28 +20,6 @@ constexpr Vec2 EndPos{0, -530};
 constexpr float SlideSeconds = 0.4f;
 constexpr float OutOfViewSeconds = 0.3f;
 constexpr float CollectAllSeconds = 2;
-
-struct Card
-{
-    LanguageKey m_Title = LanguageKey::None;
-    LanguageKey m_Message = LanguageKey::None;
-    std::string_view m_EggSkin = "default";
-};
-
-Card CardOf(GuideType type)
-{
-    using enum LanguageKey;
-    switch (type)
-    {
-    case GuideType::SameNear: return {guide_same_near_title, guide_same_near_message, "44"};
-    case GuideType::TenNear: return {guide_ten_near_title, guide_ten_near_message, "46"};
-    case GuideType::DiagonalNear: return {guide_diagonal_near_title, guide_diagonal_near_message, "diagonal"};
-    case GuideType::FreedomLink: return {guide_diagonal_near_title_1, guide_diagonal_near_message_1, "diagonal"};
-    case GuideType::LineEndStart: return {guide_line_end_start_title, guide_line_end_start_message, "endtofirst"};
-    case GuideType::CollectAll: return {guide_collect_all_title, guide_collect_all_message, "endtofirst"};
-    default: return {};
-    }
-}
 } // namespace
 
 void PlayMethodGuideUI::Bind(Fields& fields)
@@ -59,16 +37,18 @@ void PlayMethodGuideUI::OnFirstFrame()
 void PlayMethodGuideUI::ShowGuide(GuideType guideType, Vec2 startPos, Vec2 endPos)
 {
     const GuideType previous = std::exchange(m_GuideType, guideType);
+    m_StartPos = startPos;
+    m_EndPos = endPos;
     m_Obj->SetActive(true);
     if (guideType == GuideType::CollectAll)
     {
-        m_Hand->Stop();
+        ClearHandAni();
         DoTipAni(false, true);
         Zorvane::AnalyticsManager::SendEvent(AnalyticsEvents::Tutorial_End);
     }
     else
     {
-        m_Hand->TapInTurn(startPos, endPos);
+        PlayHandAni();
         if (guideType != previous)
             DoTipAni(previous == GuideType::None, false);
     }
@@ -78,10 +58,20 @@ void PlayMethodGuideUI::ShowGuide(GuideType guideType, Vec2 startPos, Vec2 endPo
 void PlayMethodGuideUI::HideGuide()
 {
     m_GuideType = GuideType::None;
-    m_Hand->Stop();
+    ClearHandAni();
     m_TipAni.Kill();
     m_Obj->SetActive(false);
     EventManager::Instance().TriggerEvent(EventName::GuideStart, false);
+}
+
+void PlayMethodGuideUI::PlayHandAni()
+{
+    m_Hand->TapInTurn(m_StartPos, m_EndPos);
+}
+
+void PlayMethodGuideUI::ClearHandAni()
+{
+    m_Hand->Stop();
 }
 
 void PlayMethodGuideUI::DoTipAni(bool isStartPos, bool isCollect)
@@ -102,15 +92,30 @@ void PlayMethodGuideUI::DoTipAni(bool isStartPos, bool isCollect)
         m_TipAni.Wait(CollectAllSeconds).Append(slideOut()).Then([this] { HideGuide(); });
 }
 
+PlayMethodGuideUI::Card PlayMethodGuideUI::GetTitleMessageString(GuideType guideType)
+{
+    using enum LanguageKey;
+    switch (guideType)
+    {
+    case GuideType::SameNear: return {"44", guide_same_near_title, guide_same_near_message};
+    case GuideType::TenNear: return {"46", guide_ten_near_title, guide_ten_near_message};
+    case GuideType::DiagonalNear: return {"diagonal", guide_diagonal_near_title, guide_diagonal_near_message};
+    case GuideType::FreedomLink: return {"diagonal", guide_diagonal_near_title_1, guide_diagonal_near_message_1};
+    case GuideType::LineEndStart: return {"endtofirst", guide_line_end_start_title, guide_line_end_start_message};
+    case GuideType::CollectAll: return {"endtofirst", guide_collect_all_title, guide_collect_all_message};
+    default: return {};
+    }
+}
+
 void PlayMethodGuideUI::UpdateUI()
 {
-    const Card card = CardOf(m_GuideType);
-    m_TitleText->SetTerm(card.m_Title);
-    ShowTapText(*m_MessageText, card.m_Message);
+    const Card card = GetTitleMessageString(m_GuideType);
+    m_TitleText->SetTerm(card.m_TitleStr);
+    ShowTapText(*m_MessageText, card.m_MessageStr);
 
     // The egg holds still until the card has arrived.
     m_EggAni->ClearTracks();
-    m_EggAni->SetSkin(card.m_EggSkin);
+    m_EggAni->SetSkin(card.m_SkinName);
     m_EggAni->Loop("yindao");
     m_EggAni->SetTimeScale(0);
 }

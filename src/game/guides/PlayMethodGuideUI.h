@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/definitions/GameEnums.h"
+#include "app/localisation/LanguageKey.h"
 #include "engine/scene/Component.h"
 
 class GuideHand;
@@ -20,9 +21,20 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    // The hand taps the two cells in turn, until it is cleared.
+    void PlayHandAni();
+    void ClearHandAni();
     // Brings the card in, after taking it out unless `isStartPos`; with `isCollect` it leaves again.
     void DoTipAni(bool isStartPos, bool isCollect);
     void UpdateUI();
+    // What a guide's card says, and the egg's look for it.
+    struct Card
+    {
+        std::string_view m_SkinName = "default";
+        LanguageKey m_TitleStr = LanguageKey::None;
+        LanguageKey m_MessageStr = LanguageKey::None;
+    };
+    static Card GetTitleMessageString(GuideType guideType);
 
     Ref<Node> m_Obj;
     // The card hangs from the top of its area, which follows the board on a tablet.
@@ -35,5 +47,8 @@ private:
     Ref<GuideHand> m_Hand;
 
     GuideType m_GuideType = GuideType::None;
+    // The cells' world positions.
+    Vec2 m_StartPos;
+    Vec2 m_EndPos;
     Sequence m_TipAni;
 };

@@ -13,5 +13,10 @@ void CantUseHintDialog::Bind(Fields& fields)
 
 void CantUseHintDialog::OnCreate()
 {
-    m_OKBtn->AddListener(this, [this] { CloseSelf(); });
+    m_OKBtn->AddListener(this, [this] { OnClickOKBtn(); });
+}
+
+void CantUseHintDialog::OnClickOKBtn()
+{
+    CloseSelf();
 }

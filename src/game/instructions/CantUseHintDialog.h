@@ -12,5 +12,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnClickOKBtn();
+
     Ref<ButtonTouchEffect> m_OKBtn;
 };

@@ -141,8 +141,7 @@ void ArcadeCompleteUI::PlayNextBtnAni()
 
 void ArcadeCompleteUI::QueueDialogs()
 {
-    if (RatePrompt::TakeTurn())
-        m_DialogList.emplace_back(UIPath::RateDialog);
+    ShowRateDialog();
 
     const DiziManager& dizi = DiziManager::Instance();
     if (dizi.ShowItemBtn() && (dizi.CanFirstShowDiziDialog() || dizi.CanShowClaimDialog()))
@@ -151,6 +150,12 @@ void ArcadeCompleteUI::QueueDialogs()
     const NewbieManager& newbie = NewbieManager::Instance();
     if (newbie.ShowItemBtn() && !newbie.IsShowDialog())
         m_DialogList.emplace_back(UIPath::NewbieDialog);
+}
+
+void ArcadeCompleteUI::ShowRateDialog()
+{
+    if (RatePrompt::TakeTurn())
+        m_DialogList.emplace_back(UIPath::RateDialog);
 }
 
 void ArcadeCompleteUI::ShowDialogList()

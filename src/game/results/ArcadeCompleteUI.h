@@ -45,6 +45,7 @@ private:
     void EndScript();
     void PlayNextBtnAni();
     void QueueDialogs();
+    void ShowRateDialog();
     void ShowDialogList();
 
     void OnClickNextLevelBtn();

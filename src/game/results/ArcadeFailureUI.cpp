@@ -218,8 +218,14 @@ void ArcadeFailureUI::UpdateContinueUI()
     m_ReviveVideoBtn->SetActive(hasVideoBtn);
     m_ReviveBtnGroup->SetCellSize(hasVideoBtn ? PairedButtonSize : LoneButtonSize);
     if (hasVideoBtn)
-        m_RectADFree->Show();
+        ShowADFreeUI();
     UpdateOffer();
+}
+
+// For an ad-free subscriber, once: the badge knocks the video's icon away.
+void ArcadeFailureUI::ShowADFreeUI()
+{
+    m_RectADFree->Show();
 }
 
 void ArcadeFailureUI::UpdateOffer()

@@ -45,6 +45,7 @@ private:
     void ShowFailureUI();
     void ShowHeart();
     void UpdateContinueUI();
+    void ShowADFreeUI();
     void UpdateOffer();
     void ShowCloseAni(bool isRevive);
 

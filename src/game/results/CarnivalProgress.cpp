@@ -178,17 +178,27 @@ Sequence CarnivalProgress::PlayTierReward(const NumberCarnivalData& tier)
 
 Sequence CarnivalProgress::PlayNumberRewardAni(const NumberCarnivalData& tier)
 {
-    const std::vector<RewardInfo> rewards = tier.RewardData.Rewards();
+    const std::vector<RewardInfo> rewards = GetPropRewardDic(tier);
     const int count = static_cast<int>(rewards.size());
     const Sequence pops = Animate();
     for (int i = 0; i < count; ++i)
     {
-        const auto pop = [this, reward = rewards[i], position = PropRewardAni::PlaceAmong(i, count, PopSpread)] {
+        const auto pop = [this, reward = rewards[i], position = GetNumberRewardPos(i, count)] {
             PropRewardAni::Pop(m_RectNumberRewardParent, position, reward.m_RewardType, reward.m_Count);
         };
         pops.Wait(PopDelay).Call(pop).Wait(PopPause);
     }
     return pops;
+}
+
+std::vector<RewardInfo> CarnivalProgress::GetPropRewardDic(const NumberCarnivalData& tier)
+{
+    return tier.RewardData.Rewards();
+}
+
+Vec2 CarnivalProgress::GetNumberRewardPos(int index, int count)
+{
+    return PropRewardAni::PlaceAmong(index, count, PopSpread);
 }
 
 Sequence CarnivalProgress::PlayNextTier(const NumberCarnivalData& tier)

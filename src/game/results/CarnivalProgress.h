@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/definitions/RewardInfo.h"
 #include "events/collection_offers/views/carnival/CarnivalBar.h"
 
 class ButtonTouchEffect;
@@ -36,6 +37,10 @@ private:
     Tween UpdateTextProgressAni(int curNum, int endNum, int dataNum);
     Sequence PlayTierReward(const NumberCarnivalData& tier);
     Sequence PlayNumberRewardAni(const NumberCarnivalData& tier);
+    // The tier's rewards, in the order in which they are granted.
+    static std::vector<RewardInfo> GetPropRewardDic(const NumberCarnivalData& tier);
+    // The first pop-up of an odd count in the middle, the others in pairs, rising.
+    static Vec2 GetNumberRewardPos(int index, int count);
     Sequence PlayNextTier(const NumberCarnivalData& tier);
 
     Ref<ButtonTouchEffect> m_NumberProgressBtn;

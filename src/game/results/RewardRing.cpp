@@ -70,7 +70,11 @@ void RewardRing::Prepare(int levelID)
 {
     m_Count = levelID % RewardLevel;
     if (IsFull())
+    {
+        // Granted with the win, in the same frame: the egg only shows it, and quitting before it opens loses nothing.
         m_Prize = PrizeFor(Random::Range(0, TotalRate));
+        GrantPrize();
+    }
 
     const float fill = RestingStart + RestingSpan * Share(m_Count);
     m_RewardSlider->SetFillAmount(fill);
@@ -107,7 +111,7 @@ Sequence RewardRing::PlayPrize()
         .Call([this] {
             m_EggImageObj->SetScale(0);
             m_EggImageObj->SetActive(true);
-            GrantPrize();
+            ShowPrize();
             ShowCount(0);
         })
         .Append(m_RewardSlider->FillTo(AdvancedStart, DrainSeconds))
@@ -123,10 +127,14 @@ void RewardRing::ShowCount(int count)
 
 void RewardRing::GrantPrize()
 {
-    m_PrizeBurst->SetActive(true);
-    PropRewardAni::Pop(m_RectRewardParent, {}, m_Prize.m_RewardType, m_Prize.m_Count);
     PlayerDataModule::Instance().AddProp(m_Prize.RewardType2PropType(), m_Prize.m_Count, ResourceType::Reward,
                                          AnalyticPropCart::Complete);
+}
+
+void RewardRing::ShowPrize()
+{
+    m_PrizeBurst->SetActive(true);
+    PropRewardAni::Pop(m_RectRewardParent, {}, m_Prize.m_RewardType, m_Prize.m_Count);
     AudioManager::Instance().PlayAudioEffect("m_reward_pop");
     VibrateUtil::VibrateSeries(VibrationMilliseconds);
 }

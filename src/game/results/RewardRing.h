@@ -15,13 +15,13 @@ public:
     // The prize for a draw from 0 to 99.
     static RewardInfo PrizeFor(int draw);
 
-    // Sets the ring aside, as it stood before the level with that index was won.
+    // Sets the ring aside, as it stood before the level with that index was won. Every fifth level grants its prize.
     void Prepare(int levelID);
     Tween SlideIn();
     // Counts the level.
     Sequence PlayAdvance();
     bool IsFull() const { return m_Count + 1 == RewardLevel; }
-    // Opens the egg, grants its prize and empties the ring.
+    // Opens the egg on its prize, which Prepare has granted, and empties the ring.
     Sequence PlayPrize();
 
 protected:
@@ -31,6 +31,7 @@ private:
     static float GetRewardCircleAngle(float fillAmount);
     void ShowCount(int count);
     void GrantPrize();
+    void ShowPrize();
 
     Ref<Node> m_RewardSliderContent;
     Ref<Image> m_RewardSlider;

@@ -3,6 +3,7 @@
 #include "app/core/EventManager.h"
 #include "app/core/ForwardTimer.h"
 #include "app/core/GameManager.h"
+#include "app/core/Timer.h"
 #include "app/core/Utils.h"
 #include "app/definitions/AdPlacement.h"
 #include "app/definitions/AnalyticsEvents.h"
@@ -108,7 +109,8 @@ void ArcadeGameController::GetCollectHistory()
     }
 
     m_History = std::make_unique<ArcadeCollectHistory>(m_ArcadeLevel, text);
-    if (m_History->CheckGameFailure())
+    // A won board that was kept because the win had not been recorded yet is won again.
+    if (!m_History->CheckGameComplete() && m_History->CheckGameFailure())
     {
         PlayerDataModule::Instance().GameRestart();
         m_ArcadeLevel = PlayerDataModule::Instance().GetArcadeLevel();
@@ -180,6 +182,13 @@ void ArcadeGameController::GameStart()
 {
     ShowHintTipText();
     m_CollectBoard->GameStart();
+    if (!m_History->m_StepList.empty() && m_History->CheckGameComplete())
+    {
+        // Quitting between the winning pair and its result left the win to record now.
+        m_CollectBoard->SetGameState(GameState::Complete);
+        m_CollectBoard->GameComplete();
+        return;
+    }
     m_Timer->Play(static_cast<float>(m_History->m_UseTime));
     UpdateUndoState();
     LowerStoreUnlessCovered();
@@ -244,7 +253,8 @@ void ArcadeGameController::SaveGameHistory()
     // By then the current stage may be another, with a board of its own.
     if (m_IsOver)
         return;
-    SavedLevel::WriteHistory(m_History->CheckGameComplete() ? "" : m_History->ToString(), m_LevelType);
+    // A won board is kept until the win has been recorded, which clears it: quitting before then must not lose it.
+    SavedLevel::WriteHistory(m_History->ToString(), m_LevelType);
 }
 
 void ArcadeGameController::ExistShowDialog()
@@ -266,6 +276,9 @@ void ArcadeGameController::CloseAllDialog()
     m_Timer->Resume();
     m_CollectBoard->GamePause(false);
     UpdateUndoState();
+    // A dialog that opened with the level kept the hints from starting.
+    if (!m_PairTimer->IsPlay() && !m_CollectTimer->IsPlay())
+        SetGuideHintTimer(true);
 }
 
 // ---- The number carnival

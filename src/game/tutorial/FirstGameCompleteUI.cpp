@@ -69,7 +69,7 @@ void FirstGameCompleteUI::Show()
             .Insert(jumpsAt, prop->ScaleTo(PropScale, GrowSeconds));
         jumpsAt += BetweenProps;
     }
-    gift.Then([this] { ShowTapText(*m_TextBtnRect); });
+    gift.Then([this] { ShowTapText(); });
 }
 
 void FirstGameCompleteUI::ShowPropUI()
@@ -81,7 +81,7 @@ void FirstGameCompleteUI::ShowPropUI()
 void FirstGameCompleteUI::TutorialShow()
 {
     ::ShowTapText(*m_TextTapContinue, LanguageKey::tap_to_continue);
-    FadeIn(*m_RectTutorial, *m_TextBtnContinue).Then([this] { ShowTapText(*m_TextBtnContinue); });
+    FadeIn(*m_RectTutorial, *m_TextBtnContinue).Then([this] { ShowTapContinueUI(); });
 }
 
 Sequence FirstGameCompleteUI::FadeIn(Node& form, Node& prompt)
@@ -95,7 +95,18 @@ Sequence FirstGameCompleteUI::FadeIn(Node& form, Node& prompt)
     return Animate().Append(m_Obj->FadeTo(1, FadeSeconds));
 }
 
-void FirstGameCompleteUI::ShowTapText(Node& prompt)
+void FirstGameCompleteUI::ShowTapText()
+{
+    ShowPrompt(*m_TextBtnRect);
+}
+
+// The replay's own prompt grows in, where the first time's label does.
+void FirstGameCompleteUI::ShowTapContinueUI()
+{
+    ShowPrompt(*m_TextBtnContinue);
+}
+
+void FirstGameCompleteUI::ShowPrompt(Node& prompt)
 {
     m_TapClaimBtn->SetInteractable(true);
     prompt.ScaleTo(1, GrowSeconds).Ease(Ease::OutBack);

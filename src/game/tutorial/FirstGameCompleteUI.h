@@ -23,7 +23,10 @@ private:
     Sequence FadeIn(Node& form, Node& prompt);
     // The moment at which the props leave the box.
     void ShowPropUI();
-    void ShowTapText(Node& prompt);
+    // Each lets a form's prompt grow in and the button be tapped.
+    void ShowTapText();
+    void ShowTapContinueUI();
+    void ShowPrompt(Node& prompt);
     void OnClickTapClaimBtn();
 
     Ref<Node> m_Obj;

@@ -100,9 +100,15 @@ bool GuideCheckerBoard::HintCellPair()
 {
     if (const std::optional<CellDataPair> pair = FindCellDataPair())
         m_GuideList = {pair->first, pair->second};
-    for (CellItem* view : ViewsOf(m_GuideList))
-        view->UpdateHintUI(true);
+    for (const CellData* cell : m_GuideList)
+        ShowGuideCell(*cell);
     return !m_GuideList.empty();
+}
+
+void GuideCheckerBoard::ShowGuideCell(const CellData& cell)
+{
+    if (CellItem* view = GetCellItem(&cell))
+        view->UpdateHintUI(true);
 }
 
 void GuideCheckerBoard::PlayGuideHandAni()

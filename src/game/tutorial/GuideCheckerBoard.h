@@ -39,6 +39,7 @@ private:
     void DropClearedLines(const CellData& first, const CellData& second);
     // Lights the first pair that is allowed, if there is one.
     bool HintCellPair();
+    void ShowGuideCell(const CellData& cell);
     void PlayGuideHandAni();
     void StopGuideHandAni();
     // Ends the hint if the pair just taken has used it or spoilt it.

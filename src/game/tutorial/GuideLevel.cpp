@@ -15,11 +15,11 @@ std::vector<LineData> Lines()
 std::vector<GuideStep> Steps()
 {
     return {
-        {0, LanguageKey::guide_step_1, 6, GuideFunc::None, LinkType::NearFreedom},
-        {1, LanguageKey::guide_step_2, 2, GuideFunc::None, LinkType::LinkFreedom},
-        {2, LanguageKey::guide_step_3, 1, GuideFunc::None, LinkType::BridgeStepLine},
-        {3, LanguageKey::guide_step_4, 0, GuideFunc::HintTip, LinkType::Freedom},
-        {4, LanguageKey::guide_step_5, 2, GuideFunc::None, LinkType::Freedom},
+        {0, LanguageKey::guide_step_1, {}, 6, GuideFunc::None, LinkType::NearFreedom},
+        {1, LanguageKey::guide_step_2, {}, 2, GuideFunc::None, LinkType::LinkFreedom},
+        {2, LanguageKey::guide_step_3, {}, 1, GuideFunc::None, LinkType::BridgeStepLine},
+        {3, LanguageKey::guide_step_4, {}, 0, GuideFunc::HintTip, LinkType::Freedom},
+        {4, LanguageKey::guide_step_5, {}, 2, GuideFunc::None, LinkType::Freedom},
     };
 }
 } // namespace

@@ -19,6 +19,8 @@ struct GuideStep
 {
     int m_Index = 0;
     LanguageKey m_MessageKey = LanguageKey::None;
+    // Praise for a finished step. The built-in steps have none, and nothing shows it.
+    std::string m_DoneEncourage;
     // The pairs to take.
     int m_TargetNum = 0;
     GuideFunc m_GuideFunc = GuideFunc::None;
@@ -32,6 +34,7 @@ struct GuideLevel
 {
     GuideLevel();
 
+    int m_Index = 0;
     GuideHistory m_History;
     std::vector<GuideStep> m_GuideStepList;
 };

@@ -1,8 +1,10 @@
 #include "app/core/EventManager.h"
 #include "app/definitions/GameEnums.h"
+#include "app/storage/PlayerDataModule.h"
 #include "board/BoardBase.h"
 #include "board/CellItem.h"
 #include "drive/Screen.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "puzzle/rules/HistoryBase.h"
@@ -95,4 +97,54 @@ TEST_F(GameTest, ALessonOfTheSecondTutorialAllowsOnlyItsPairAndStartsAgainAfterQ
 
     Play("restart\nplay 0\nwait 0.5\nsee Equal Numbers");
     EXPECT_EQ(Screen::Board()->GetHistory()->m_Score, 0);
+}
+
+namespace
+{
+// Follows the card's pair on a level of the second tutorial, as often as asked.
+class SecondTutorialTest : public GameTest
+{
+protected:
+    void Start(int level)
+    {
+        Play(Format("include setup/consented.play\nset FirstGuideOver text 1\nset TutorialUser text 0\n"
+                    "set UnlockedLevelIndex int {0}\nset ArcadeLevelIndex_0 int {0}\nplay 0\nwait 0.5",
+                    level));
+    }
+    void FollowCard()
+    {
+        const std::vector<Node*> targets = Screen::TapTargets();
+        ASSERT_EQ(targets.size(), 2u) << Screen::State();
+        for (const Node* target : targets)
+            m_Driver.TapCell(target->GetComponent<CellItem>()->GetCellData()->m_Pos);
+        Play("wait 1.5");
+    }
+};
+} // namespace
+
+TEST_F(SecondTutorialTest, TwoDiagonalPairsLeadToTheLessonAcrossTheGaps)
+{
+    Start(2);
+    Play("see Diagonal Pairs");
+    FollowCard();
+    Play("see Diagonal Pairs");
+    FollowCard();
+    Play("see Across the Gaps");
+    FollowCard();
+    Play("absent m_TipRect");
+    EXPECT_EQ(PlayerDataModule::Instance().GuideLevelPairNum(), 0);
+}
+
+TEST_F(SecondTutorialTest, TwoPairsAroundTheCornerLeadToTheLastCard)
+{
+    Start(3);
+    Play("see Around the Corner");
+    FollowCard();
+    Play("see Around the Corner");
+    FollowCard();
+    Play("see Collect Them All\nwait 3\nabsent m_TipRect");
+    // The lessons are over, so quitting now keeps the board.
+    const int score = Screen::Board()->GetHistory()->m_Score;
+    Play("restart\nplay 0");
+    EXPECT_EQ(Screen::Board()->GetHistory()->m_Score, score);
 }

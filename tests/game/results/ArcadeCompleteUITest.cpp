@@ -93,6 +93,16 @@ TEST_F(ArcadeCompleteUITest, EveryFifthLevelPaysOnePrizeAndEachKindComesUp)
     EXPECT_TRUE(unseen.empty());
 }
 
+TEST_F(ArcadeCompleteUITest, TheRingsPrizeIsKeptByAPlayerWhoQuitsBeforeTheEggOpens)
+{
+    Play("include setup/early.play\nset ArcadeLevelIndex_0 int 4");
+    Win();
+    const std::vector<int> before = Stocks();
+    ASSERT_TRUE(m_Driver.WaitUntil([] { return !Screen::NodesNamed("m_CompleteUI/m_Content").empty(); }, 10));
+    Play("restart\nwait 1");
+    EXPECT_NE(GainsSince(before), "");
+}
+
 TEST_F(ArcadeCompleteUITest, TheLastStageIsJudgedAndReportedAsItself)
 {
     Play("include setup/past_tutorial.play\ninclude setup/ad_free_subscriber.play\nwait 0.5");

@@ -1,5 +1,7 @@
+#include "app/core/SceneController.h"
 #include "app/storage/PlayerDataModule.h"
 #include "drive/Screen.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
 #include "home/rules/IAPManager.h"
@@ -29,6 +31,17 @@ TEST_F(ArcadeFailureUITest, AVideoThatEndsAfterGivingUpRevivesNothing)
     EXPECT_EQ(PlayerDataModule::Instance().GetReviveCount(), 0);
 }
 
+TEST_F(ArcadeFailureUITest, AVideoThatEndsAfterTheScreenIsGoneRevivesNothing)
+{
+    Play("include setup/past_level_15.play");
+    Lose();
+    Play("tap m_ReviveVideoBtn\nwait 0.5");
+    SceneController::Instance().LoadScene(GameScene::Home);
+    Play("include setup/watch_video.play\nwait 1");
+    EXPECT_EQ(PlayerDataModule::Instance().GetReviveCount(), 0);
+    EXPECT_EQ(ServiceLog().Count("Click_Revive_Video"), 0);
+}
+
 TEST_F(ArcadeFailureUITest, AReviveFromTheLossNoticeKeepsTheStreakAndTheLuckyDigits)
 {
     Play("include setup/veteran.play\ninclude results/setup/win.play\nuntil m_NextLevelBtn\nrestart");
@@ -50,4 +63,16 @@ TEST_F(ArcadeFailureUITest, ASubscriptionBoughtMeanwhileChangesTheButtonsAtOnce)
     IAPManager::Instance().InitiatePurchase(IAPManager::SubscriptionID, "Revive");
     Play("wait 0.5\ntap SandboxStoreSheet/m_ConfirmBtn\nwait 1\n"
          "see Revive for Free\nabsent m_ReviveCoinBtn\nabsent m_ExtraProductObj");
+}
+
+// The failed screen and then the complete screen.
+TEST_F(ArcadeFailureUITest, ALuckyDigitFromADamagedStoreStillShowsAPicture)
+{
+    Play("include setup/past_level_15.play");
+    Lose();
+    Play("set NumberCarnivalArcadeAmount int 3\nset NumberCarnivalCurrentNum int 0");
+    TapClose();
+    Play("see the lucky numbers from this level\ntap m_FailureObj/m_CloseBtn\nwait 0.6\nrestart");
+    Play("set NumberCarnivalCurrentNum int 10\ninclude results/setup/win.play\nuntil m_NextLevelBtn");
+    EXPECT_FALSE(Screen::NodesNamed("m_CarnivalProgress/m_ImgNum").empty());
 }

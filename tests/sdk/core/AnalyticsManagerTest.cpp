@@ -65,6 +65,20 @@ TEST_F(Analytics, ValuesAreTypedAndOnlyTheAnalyticsServiceGetsTheCommonOnes)
     EXPECT_EQ(ServiceLog("social").EventNames(), Names{"typed"});
 }
 
+TEST_F(Analytics, OneValueIsSentAsParamAndNothingAsNoParameterUnlessItWasCached)
+{
+    AnalyticsManager::SendEvent("early", Value());
+    StartSdk();
+    AnalyticsManager::SendEvent("one", AdFormat::REWARDED);
+    AnalyticsManager::SendEvent("none", Value());
+    EXPECT_EQ(ServiceLog().OwnParams("early").Dump(), R"({"param":""})");
+    EXPECT_EQ(ServiceLog().OwnParams("one").Dump(), R"({"param":"REWARDED"})");
+    EXPECT_EQ(ServiceLog().OwnParams("none").Dump(), "{}");
+    EXPECT_EQ(ServiceLog("social").Params("one").Dump(), R"({"param":"REWARDED"})");
+    EXPECT_EQ(ServiceLog("social").Count("none"), 1);
+    EXPECT_TRUE(ServiceLog("social").Params("none").IsNull());
+}
+
 TEST_F(Analytics, ALongReferrerIsCutBetweenCharacters)
 {
     const auto accents = [](int count) { return Strings::EncodeUtf8(std::u32string(count, U'é')); };

@@ -90,7 +90,7 @@ void RewardedAdsCsv3::OnFilled(const MediatedAd& ad)
     if (ad.m_UnitId != m_BaseAdId)
         return;
     m_RetryAttempt = 0;
-    LoadForRevenue(ad.m_Revenue, LoadState::TOP);
+    LoadAd(ad.m_Revenue, LoadState::TOP);
 }
 
 // A top unit is not tried again: the next fill of the base unit picks one anew.

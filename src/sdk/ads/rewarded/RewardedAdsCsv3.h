@@ -15,6 +15,7 @@ protected:
 
 private:
     std::optional<AdConfigInfo> GetAdUnitId(double baseRevenue) override;
+    using BaseAds::LoadAd;
     void LoadAd(const AdConfigInfo& config, LoadState) override { Request(config.aid); }
     void Request(const std::string& adUnitId);
     void RequestRewardedVideo();

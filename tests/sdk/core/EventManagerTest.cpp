@@ -61,6 +61,23 @@ TEST_F(ConversionRules, ACountFiresOnceInEachPeriodOrOnceForGood)
     EXPECT_EQ(m_Log.Count("aeo_daily_rewarded"), 0);
 }
 
+TEST_F(ConversionRules, TheFourthRewardedAdOfEachDayIsReportedAlsoToTheSocialNetwork)
+{
+    for (const int day : {1, 2})
+    {
+        Pay("REWARDED", 3);
+        EXPECT_EQ(m_Log.Count("aeo_daily_rewarded"), day - 1);
+        Pay("REWARDED", 6);
+        EXPECT_EQ(m_Log.Count("aeo_daily_rewarded"), day);
+        EXPECT_EQ(m_Social.Count("fb_mobile_add_to_cart"), day);
+        SkipHours(24);
+    }
+    Pay("INTER");
+    EXPECT_EQ(m_Social.Count("fb_mobile_initiated_checkout"), 18);
+    EXPECT_EQ(m_Social.Count("fb_mobile_add_payment_info"), 1);
+    EXPECT_EQ(m_Log.Count("aeo_daily_interstitial"), 0);
+}
+
 TEST_F(ConversionRules, TroasStartsAgainAfterFiringWhileTcpaKeepsItsSum)
 {
     SetRemoteValue("ads_tcpa_config", R"([{"event_name":"tcpa","thresold_float":0.01,"af_event_name":"af_tcpa"}])");
@@ -257,6 +274,7 @@ TEST_F(AdAnalytics, TheRewardedHistoryOfEarlierRunsPicksTheCacheSize)
         {"9-9-0-1", "9-9-0-1-2", 2},
         {"9-3-0", "9-3-0-2", 4},
         {"3-0-5-1-2-0-0-4-1-0", "0-5-1-2-0-0-4-1-0-2", 2},
+        {"1-2-3-4-5-6-7-8-9-10-11-12", "4-5-6-7-8-9-10-11-12-2", 4},
         {"7-x", "7-x", 2},
     };
     for (const auto& [before, after, cacheSize] : cases)

@@ -91,6 +91,8 @@ TEST_F(Analytics, OneValueIsSentAsParamAndNothingAsNoParameterUnlessItWasCached)
     EXPECT_EQ(ServiceLog().OwnParams("early").Dump(), R"({"param":""})");
     EXPECT_EQ(ServiceLog().OwnParams("one").Dump(), R"({"param":"REWARDED"})");
     EXPECT_EQ(ServiceLog().OwnParams("none").Dump(), "{}");
+    // The analytics service is ready before the social network, so it alone hears the cached events.
+    EXPECT_EQ(ServiceLog("social").Count("early"), 0);
     EXPECT_EQ(ServiceLog("social").Params("one").Dump(), R"({"param":"REWARDED"})");
     EXPECT_EQ(ServiceLog("social").Count("none"), 1);
     EXPECT_TRUE(ServiceLog("social").Params("none").IsNull());

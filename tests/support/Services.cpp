@@ -53,6 +53,32 @@ Json ServiceLog::Params(std::string_view eventName) const
     return params;
 }
 
+namespace
+{
+Json WithoutCommonParams(Json params)
+{
+    params.Remove("network_state");
+    params.Remove("sdk_version");
+    return params;
+}
+} // namespace
+
+Json ServiceLog::OwnParams(std::string_view eventName) const
+{
+    return WithoutCommonParams(Params(eventName));
+}
+
+std::vector<std::string> ServiceLog::Described() const
+{
+    std::vector<std::string> events;
+    for (const Json& entry : Entries())
+    {
+        if (entry.Has("event"))
+            events.push_back(entry["event"].AsString() + WithoutCommonParams(entry["params"]).Dump());
+    }
+    return events;
+}
+
 void ServiceLog::Clear() const
 {
     Files::Remove(m_Path + ".1");

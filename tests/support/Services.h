@@ -14,6 +14,10 @@ public:
     int Count(std::string_view eventName) const;
     // Of the latest such event; null if there is none.
     Json Params(std::string_view eventName) const;
+    // The same without the parameters that the analytics service adds to every event.
+    Json OwnParams(std::string_view eventName) const;
+    // Every event with its own parameters, oldest first: `ad_show{"ad_format":"INTER"}`.
+    std::vector<std::string> Described() const;
     void Clear() const;
 
 private:

@@ -20,7 +20,7 @@ BaseAds::BaseAds(AdFormat format, const char* tag, AdUnit unit, FloorList floors
 {
 }
 
-void BaseAds::LoadForRevenue(double revenue, LoadState loadState)
+void BaseAds::LoadAd(double revenue, LoadState loadState)
 {
     const std::optional<AdConfigInfo> config = GetAdUnitId(revenue);
     if (config && !config->aid.empty())

@@ -18,9 +18,9 @@ protected:
     // The unit to load after a fill of that revenue, or for a fresh start if it is 0.
     virtual std::optional<AdConfigInfo> GetAdUnitId(double baseRevenue) = 0;
     virtual void LoadAd(const AdConfigInfo& config, LoadState loadState) = 0;
-    // Loads the unit that GetAdUnitId() picks. Without a history every load counts as BASE.
-    void LoadForRevenue(double revenue, LoadState loadState);
-    void StartAfresh() { LoadForRevenue(0, LoadState::WIN); }
+    // Loads the unit that GetAdUnitId() picks for that revenue. Without a history every load counts as BASE.
+    void LoadAd(double revenue, LoadState loadState);
+    void StartAfresh() { LoadAd(0, LoadState::WIN); }
 
     AdConfigInfo BaseUnit() const { return {m_BaseAdId}; }
     // The lowest floor above that price, or else the top one. There must be floors.

@@ -131,10 +131,16 @@ void ZorvaneMaxAdsImpl::OnMediationStarted(const std::string& userGeography, int
 void ZorvaneMaxAdsImpl::StartAdsManager()
 {
     const auto onEvent = [this](const std::string& function, const std::string& args, const std::string& args1) {
-        StatusManager::ContinueWithOnMainThread(
-            Callback<void()>(this, [=, this] { HandleBackgroundCallback(function, args, args1); }));
+        BackgroundCallback(function, args, args1);
     };
     Provided<ZorvMaxAdsManager>().initialize(ZorvLogger::IsVerboseLoggingEnabled(), {this, onEvent});
+}
+
+void ZorvaneMaxAdsImpl::BackgroundCallback(const std::string& function, const std::string& args,
+                                           const std::string& args1)
+{
+    StatusManager::ContinueWithOnMainThread(
+        Callback<void()>(this, [=, this] { HandleBackgroundCallback(function, args, args1); }));
 }
 
 void ZorvaneMaxAdsImpl::StartInterstitials(const FloorList& floors)

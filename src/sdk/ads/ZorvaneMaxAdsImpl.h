@@ -57,6 +57,8 @@ private:
     void StartRewarded(const FloorList& floors, int64_t csVersion);
     static std::optional<InterLogicConfig::Config> ResolveInterConfig();
 
+    // What the ads manager calls, perhaps on a thread of its own.
+    void BackgroundCallback(const std::string& function, const std::string& args, const std::string& args1);
     void HandleBackgroundCallback(const std::string& function, const std::string& args, const std::string& args1);
     bool IsInGlobalCap() const;
     bool IsInPlacementCap(const std::string& placement) const;

@@ -90,11 +90,11 @@ void AnalyticsManager::SendEvent(std::string_view eventName, const ValueMap& par
 
 void AnalyticsManager::SendEvent(std::string_view eventName, const Value& param)
 {
-    // Nothing is no parameter to a back end, but the cache keeps it.
-    if (param.IsNone() && IsInitialized())
-        SendEvent(eventName);
-    else
-        SendEvent(eventName, "param", param);
+    // The cache keeps even nothing as a parameter.
+    if (!IsInitialized())
+        State().m_cache.Append(eventName, ValueMap{{"param", param}});
+    for (AnalyticsPlatform* platform : State().m_platforms)
+        platform->SendEvent(eventName, param);
 }
 
 void AnalyticsManager::SendEvent(std::string_view eventName, std::string_view eventParam, const Value& param)

@@ -16,6 +16,8 @@ public:
     virtual void Destory() {}
 
     virtual void SetUserId(std::string_view userId) = 0;
+    // With one parameter, named "param"; with none if `param` is nothing.
+    virtual void SendEvent(std::string_view eventName, const Value& param) = 0;
     virtual void SendEvent(std::string_view eventName, const ValueMap& parameters) = 0;
     virtual void UserProperty(std::string_view /*name*/, std::string_view /*value*/) {}
     virtual void EarnVirtualCurrency(std::string_view /*currency*/, int /*value*/, std::string_view /*type*/,

@@ -92,7 +92,7 @@ void EventManager::SaveSessionRewardedAd()
     else
         Store::SetInt(SESSION_REWARDED_COUNT, 0);
     if (counts.size() > HistoryLength)
-        counts.erase(counts.begin());
+        counts.erase(counts.begin(), counts.end() - HistoryLength);
 
     const std::string text = Strings::Join(counts, "-");
     Store::SetString(HistoryKey, text);

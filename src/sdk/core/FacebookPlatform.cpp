@@ -84,6 +84,14 @@ void FacebookPlatform::Activate(const Action& onInitializeComplete)
     onInitializeComplete();
 }
 
+void FacebookPlatform::SendEvent(std::string_view eventName, const Value& param)
+{
+    if (!param.IsNone())
+        SendEvent(eventName, ValueMap{{"param", param}});
+    else if (Service().IsInitialized())
+        Service().LogAppEvent(eventName, Json());
+}
+
 void FacebookPlatform::SendEvent(std::string_view eventName, const ValueMap& parameters)
 {
     if (!Service().IsInitialized())

@@ -10,6 +10,7 @@ class FacebookPlatform : public AnalyticsPlatform
 public:
     void Init(Action onInitializeComplete) override;
     void SetUserId(std::string_view) override {}
+    void SendEvent(std::string_view eventName, const Value& param) override;
     void SendEvent(std::string_view eventName, const ValueMap& parameters) override;
 
     // What happens in the game, told in the network's standard events.

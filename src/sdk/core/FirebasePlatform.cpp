@@ -111,6 +111,11 @@ void FirebasePlatform::SetUserId(std::string_view userId)
         Service().SetUserId(userId);
 }
 
+void FirebasePlatform::SendEvent(std::string_view eventName, const Value& param)
+{
+    SendEvent(eventName, param.IsNone() ? ValueMap() : ValueMap{{"param", param}});
+}
+
 void FirebasePlatform::SendEvent(std::string_view eventName, const ValueMap& parameters)
 {
     if (!m_IsInit)

@@ -11,6 +11,7 @@ class FirebasePlatform : public AnalyticsPlatform
 public:
     void Init(Action onInitializeComplete) override;
     void SetUserId(std::string_view userId) override;
+    void SendEvent(std::string_view eventName, const Value& param) override;
     void SendEvent(std::string_view eventName, const ValueMap& parameters) override;
     void UserProperty(std::string_view name, std::string_view value) override;
     void EarnVirtualCurrency(std::string_view currency, int value, std::string_view type,

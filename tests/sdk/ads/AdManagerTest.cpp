@@ -2,6 +2,8 @@
 
 #include "services/AdService.h"
 
+#include <set>
+
 using namespace Zorvane;
 
 using AdManagerTest = AdsTest;
@@ -17,8 +19,79 @@ TEST_F(AdManagerTest, RequestsBeforeTheStartAreRefusedAndReported)
                                                 "ad_show", "ad_result", "ad_show", "ad_result"}));
     for (const char* format : {"INTER", "REWARDED", "APPOPEN"})
         EXPECT_EQ(Results(format), Names{"NotInitialize"});
+    EXPECT_EQ(ServiceLog().Described(),
+              (Names{R"(interstitial_ad_trigger{"impression_scene":"Complete","cache":0})",
+                     R"(ad_show{"ad_format":"INTER","ad_placement":"Complete"})",
+                     R"(ad_result{"ad_format":"INTER","ad_result":"NotInitialize","ad_placement":"Complete"})",
+                     R"(reward_ad_trigger{"impression_scene":"Revive","cache":0})",
+                     R"(ad_show{"ad_format":"REWARDED","ad_placement":"Revive"})",
+                     R"(ad_result{"ad_format":"REWARDED","ad_result":"NotInitialize","ad_placement":"Revive"})",
+                     R"(ad_show{"ad_format":"APPOPEN","ad_placement":"App_Open"})",
+                     R"(ad_result{"ad_format":"APPOPEN","ad_result":"NotInitialize","ad_placement":"App_Open"})"}));
     AdManager::VideoCallback(true);
     EXPECT_TRUE(m_Outcomes.empty());
+}
+
+TEST_F(AdManagerTest, TheStartIsReportedAndNamesTheStrategiesThatItChose)
+{
+    const struct
+    {
+        Remote remote;
+        const char* rewarded;
+        const char* noRetry;
+    } cases[] = {
+        {{}, "csv3", "INTER"},
+        {{{"rewarded_ad_cs_config", 8}}, "csv8", "INTER,REWARDED"},
+        {{{"rewarded_ad_cs_config", 7}, {"ads_single_rewarded_test", true}}, "csv1", "INTER,REWARDED"},
+    };
+    for (const auto& [remote, rewarded, noRetry] : cases)
+    {
+        NewInstall();
+        StartAds(remote, {}, 1);
+        Names names = ServiceLog().EventNames();
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("ad_init"); });
+        EXPECT_EQ(names, (Names{"ad_init_start", "ad_init_success"})) << rewarded;
+        EXPECT_EQ(UserProperty("rewarded_ad_version"), rewarded);
+        EXPECT_EQ(UserProperty("interstitial_ad_version"), "csv7");
+        EXPECT_EQ(ServiceLog("ads").Params("extra_parameter"),
+                  Json::Object({{"disable_auto_retry_ad_formats", noRetry}}));
+    }
+}
+
+TEST_F(AdManagerTest, EachUnitOfTheSettingsIsItsOwnAndWithoutOneNoVideoPlays)
+{
+    std::set<std::string> units = {Settings::Text("ads.interstitial_unit"), Settings::Text("ads.rewarded_unit"),
+                                   Settings::Text("ads.banner_unit")};
+    for (const char* floors : {"ads.interstitial_floor_units", "ads.rewarded_floor_units"})
+        for (const std::string& unit : Settings::List(floors))
+            units.insert(unit);
+    units.erase("");
+    EXPECT_EQ(units.size(), 35u);
+
+    Settings::Set("ads.rewarded_unit", "");
+    ProvideServices();
+    StartAds();
+    ServiceLog().Clear();
+    EXPECT_FALSE(ShowVideo());
+    RunSeconds(10);
+    EXPECT_EQ(m_Outcomes, Outcomes{});
+    EXPECT_EQ(UserProperty("rewarded_ad_version"), "");
+    EXPECT_EQ(Requests("REWARDED"), "");
+}
+
+TEST_F(AdManagerTest, ADismissHandlerMayAskForTheNextInterstitial)
+{
+    StartAds();
+    bool isNextShown = false;
+    ASSERT_TRUE(AdManager::ShowInterstitial("Complete", {}, {&m_Game, [&] {
+                                                                 ++m_Dismissals;
+                                                                 isNextShown = ShowInterstitial();
+                                                             }}));
+    CloseAdAfter(0);
+    ASSERT_TRUE(isNextShown);
+    CloseAdAfter(0);
+    EXPECT_EQ(m_Dismissals, 2);
+    EXPECT_EQ(Results("INTER"), (Names{"Success", "Success"}));
 }
 
 TEST_F(AdManagerTest, RemovedAdsLeaveOnlyVideosAndAreReportedOncePerInstall)

@@ -65,13 +65,51 @@ TEST_F(Analytics, ValuesAreTypedAndOnlyTheAnalyticsServiceGetsTheCommonOnes)
     EXPECT_EQ(ServiceLog("social").EventNames(), Names{"typed"});
 }
 
-TEST_F(Analytics, ALongReferrerIsCutBetweenCharacters)
+TEST_F(Analytics, OnlyTheFirstStartCountsAndOnlyEventsWaitForIt)
+{
+    AnalyticsManager::UserProperty("early", "yes");
+    AnalyticsManager::SetUserId("player");
+    int firstReady = 0;
+    int secondReady = 0;
+    AnalyticsManager::Initialize([&] { ++firstReady; });
+    AnalyticsManager::Initialize([&] { ++secondReady; });
+    RunSeconds(1);
+    AnalyticsManager::Initialize([&] { ++secondReady; });
+    RunSeconds(1);
+    EXPECT_EQ(firstReady, 1);
+    EXPECT_EQ(secondReady, 0);
+    for (const Json& entry : ServiceLog().Entries())
+        EXPECT_FALSE(entry.Has("user_property") || entry.Has("user_id")) << entry.Dump();
+}
+
+TEST_F(Analytics, OneValueIsSentAsParamAndNothingAsNoParameterUnlessItWasCached)
+{
+    AnalyticsManager::SendEvent("early", Value());
+    StartSdk();
+    AnalyticsManager::SendEvent("one", AdFormat::REWARDED);
+    AnalyticsManager::SendEvent("none", Value());
+    EXPECT_EQ(ServiceLog().OwnParams("early").Dump(), R"({"param":""})");
+    EXPECT_EQ(ServiceLog().OwnParams("one").Dump(), R"({"param":"REWARDED"})");
+    EXPECT_EQ(ServiceLog().OwnParams("none").Dump(), "{}");
+    // The analytics service is ready before the social network, so it alone hears the cached events.
+    EXPECT_EQ(ServiceLog("social").Count("early"), 0);
+    EXPECT_EQ(ServiceLog("social").Params("one").Dump(), R"({"param":"REWARDED"})");
+    EXPECT_EQ(ServiceLog("social").Count("none"), 1);
+    EXPECT_TRUE(ServiceLog("social").Params("none").IsNull());
+}
+
+TEST_F(Analytics, TheReferrerIsSentInPiecesCutBetweenCharacters)
 {
     const auto accents = [](int count) { return Strings::EncodeUtf8(std::u32string(count, U'é')); };
     Settings::Set("install.referrer", accents(250));
     StartSdk();
     EXPECT_EQ(ServiceLog().Params("analytic_referrer"),
               Json::Object({{"referrer_0", accents(100)}, {"referrer_1", accents(100)}, {"referrer_2", accents(50)}}));
+
+    Reopen(Clock::Now());
+    Settings::Set("install.referrer", "");
+    StartSdk();
+    EXPECT_EQ(ServiceLog().Params("analytic_referrer"), Json::Object());
 }
 
 TEST_F(Analytics, ADeferredLinkNamesTheCampaign)

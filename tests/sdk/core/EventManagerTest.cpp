@@ -1,5 +1,6 @@
 #include "sdk/core/EventManager.h"
 
+#include "engine/core/Format.h"
 #include "sdk/SdkTest.h"
 #include "sdk/core/AnalyticsManager.h"
 #include "sdk/core/FirebaseRemoteConfig.h"
@@ -60,6 +61,23 @@ TEST_F(ConversionRules, ACountFiresOnceInEachPeriodOrOnceForGood)
     EXPECT_EQ(m_Log.Count("aeo_daily_rewarded"), 0);
 }
 
+TEST_F(ConversionRules, TheFourthRewardedAdOfEachDayIsReportedAlsoToTheSocialNetwork)
+{
+    for (const int day : {1, 2})
+    {
+        Pay("REWARDED", 3);
+        EXPECT_EQ(m_Log.Count("aeo_daily_rewarded"), day - 1);
+        Pay("REWARDED", 6);
+        EXPECT_EQ(m_Log.Count("aeo_daily_rewarded"), day);
+        EXPECT_EQ(m_Social.Count("fb_mobile_add_to_cart"), day);
+        SkipHours(24);
+    }
+    Pay("INTER");
+    EXPECT_EQ(m_Social.Count("fb_mobile_initiated_checkout"), 18);
+    EXPECT_EQ(m_Social.Count("fb_mobile_add_payment_info"), 1);
+    EXPECT_EQ(m_Log.Count("aeo_daily_interstitial"), 0);
+}
+
 TEST_F(ConversionRules, TroasStartsAgainAfterFiringWhileTcpaKeepsItsSum)
 {
     SetRemoteValue("ads_tcpa_config", R"([{"event_name":"tcpa","thresold_float":0.01,"af_event_name":"af_tcpa"}])");
@@ -69,6 +87,8 @@ TEST_F(ConversionRules, TroasStartsAgainAfterFiringWhileTcpaKeepsItsSum)
     EXPECT_EQ(ServiceLog("attribution").Count("af_tcpa"), 5);
     EXPECT_EQ(m_Log.Count("troas"), 2);
     EXPECT_NEAR(m_Log.Params("troas")["value"].AsDouble(), 0.024, 1e-6);
+    EXPECT_EQ(m_Log.Params("troas")["currency"], Json("USD"));
+    EXPECT_EQ(m_Log.OwnParams("tcpa"), Json::Object());
 }
 
 TEST_F(ConversionRules, ARuleCountsOnlyInItsWindowAndAfterItsPreEvents)
@@ -85,6 +105,16 @@ TEST_F(ConversionRules, ARuleCountsOnlyInItsWindowAndAfterItsPreEvents)
         EXPECT_EQ(m_Log.Count("keen"), fired) << StatusManager::Hours();
     }
     EXPECT_EQ(m_Social.Count("fb_mobile_level_achieved"), 5);
+}
+
+TEST_F(ConversionRules, WindowsThatReachTheEndsOfTheHourRangeStillHold)
+{
+    SetRemoteValue("count_event_config", R"([
+        {"id":"Level","event_name":"forever","time_begin":0,"time_end":2147483647},
+        {"id":"Level","event_name":"since_ever","time_begin":-2147483648,"time_end":1},
+        {"id":"Level","event_name":"later","time_begin":1,"time_end":2147483647}])");
+    AnalyticsManager::LevelComplete();
+    EXPECT_EQ(m_Log.EventNames(), (Names{"forever", "since_ever"}));
 }
 
 TEST_F(ConversionRules, AnUnreadableListHoldsUpOnlyThoseAfterIt)
@@ -130,6 +160,20 @@ TEST_F(ConversionRules, ARunPastItsThresholdDoesNotRepeatTheActiveDayEvent)
     EXPECT_EQ(EventsOfAStartAfter(1, values), Names{"two"});
 }
 
+TEST_F(ConversionRules, AnUnreadableActiveDayRuleIsPassedOverUntilAReadableOneComes)
+{
+    const Json unreadable = Json::Object({{"session_event_config", ""}, {"active_event_config", "{oops"}});
+    EventsOfAStartAfter(0, unreadable);
+    EXPECT_EQ(EventsOfAStartAfter(1, unreadable), Names{});
+    m_Log.Clear();
+
+    SetRemoteValue("active_event_config", R"({"accrue_days_threshold":7,"consecutive_days_threshold":7,
+        "gg_accrue_event_name":["one","two"],"gg_consecutive_event_name":["run_one","run_two"]})");
+    EventManager::TriggerRemoteConfigEvents();
+    EventManager::TriggerRemoteConfigEvents();
+    EXPECT_EQ(m_Log.EventNames(), (Names{"two", "run_two"}));
+}
+
 TEST_F(AdAnalytics, EachStepOfEachFormatSendsItsOwnEvents)
 {
     const struct
@@ -162,6 +206,51 @@ TEST_F(AdAnalytics, EachStepOfEachFormatSendsItsOwnEvents)
     EXPECT_EQ(ServiceLog("attribution").Count("ad_revenue"), 4);
 }
 
+TEST_F(AdAnalytics, TheFunnelsEventsCarryTheirParametersInOrder)
+{
+    const AdReport rewarded{.unitId = "unit",
+                            .source = "net",
+                            .format = "REWARDED",
+                            .placement = "Revive",
+                            .waterfall = "fall",
+                            .requestKey = "KEY",
+                            .rewardData = R"({"Coin":40})",
+                            .revenue = 0.002,
+                            .isRewardReceived = true,
+                            .cacheSize = 2,
+                            .storageTime = 1500,
+                            .impressionTime = 5200};
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, rewarded);
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, rewarded);
+    EXPECT_EQ(m_Log.Described(),
+              (Names{R"(ad_impression{"currency":"USD","value":0.002,"ad_source":"net","ad_platform":"LocalMediation",)"
+                     R"("ad_format":"REWARDED","ad_unit_name":"unit","ad_placement":"Revive","ad_waterfall":"fall",)"
+                     R"("request_key":"KEY","success_num":2})",
+                     R"(reward_ad_impression{"impression_scene":"Revive","request_key":"KEY","placement_id":"unit",)"
+                     R"("ad_storage_time":1500})",
+                     R"(reward_ad_over{"impression_scene":"Revive","request_key":"KEY","placement_id":"unit",)"
+                     R"("impression_time":5200,"network_name":"net","rewarded":"True"})",
+                     R"(ad_result{"ad_format":"REWARDED","ad_unit_id":"unit","ad_placement":"Revive",)"
+                     R"("ad_platform":"net","ad_waterfall":"fall","request_key":"KEY","ad_reward":"{\"Coin\":40}",)"
+                     R"("ad_result":"Success"})"}));
+    EXPECT_EQ(ServiceLog("social").Count("fb_mobile_initiated_checkout"), 1);
+
+    // A reason too long for one parameter goes in pieces, under both of its names.
+    m_Log.Clear();
+    const std::string reason = std::string(200, 'r') + std::string(30, 's');
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed,
+                                          {.unitId = "unit", .format = "INTER", .failReason = reason});
+    const auto pieces = [](const char* key) {
+        return Format(R"("{0}_0":"{1}","{0}_1":"{1}","{0}_2":"{2}")", key, std::string(100, 'r'), std::string(30, 's'));
+    };
+    EXPECT_EQ(m_Log.Described(),
+              (Names{R"(ad_result{"ad_format":"INTER","ad_unit_id":"unit","ad_placement":"","ad_platform":"",)"
+                     R"("ad_result":"Failed","ad_waterfall":"","request_key":"",)" +
+                         pieces("fail_reason") + "}",
+                     R"(interstitial_ad_display_failed{"impression_scene":"","request_key":"","placement_id":"unit",)" +
+                         pieces("error_massage") + "}"}));
+}
+
 TEST_F(AdAnalytics, RequestsLeaveOutWhatIsUnknownAndCutLongReasons)
 {
     EventManager::TriggerAdRequestEvent("ad_request", {});
@@ -185,6 +274,7 @@ TEST_F(AdAnalytics, TheRewardedHistoryOfEarlierRunsPicksTheCacheSize)
         {"9-9-0-1", "9-9-0-1-2", 2},
         {"9-3-0", "9-3-0-2", 4},
         {"3-0-5-1-2-0-0-4-1-0", "0-5-1-2-0-0-4-1-0-2", 2},
+        {"1-2-3-4-5-6-7-8-9-10-11-12", "4-5-6-7-8-9-10-11-12-2", 4},
         {"7-x", "7-x", 2},
     };
     for (const auto& [before, after, cacheSize] : cases)

@@ -95,7 +95,7 @@ void InterstitialAds::OnInterstitialAdLoadedEvent(const AdPointer& ad)
     ReportLoad("ad_filled", {}, ad->waterfall);
 
     if (!m_AdsInfoList.empty() && m_WaterfallConfig != ConfigText(m_AdsInfoList.front()) && ad->revenue != 0)
-        return LoadForRevenue(ad->revenue, LoadState::TOP);
+        return LoadAd(ad->revenue, LoadState::TOP);
     SetWinner();
     RequestIfWanted();
 }

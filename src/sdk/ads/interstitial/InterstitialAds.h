@@ -32,6 +32,7 @@ protected:
 
     // The floor for a climb or a fresh start. Nothing if there are no floors, or no history to start from.
     std::optional<AdConfigInfo> PickFloor(double baseRevenue);
+    using BaseAds::LoadAd;
     void LoadAd(const AdConfigInfo& config, LoadState loadState) override;
     virtual bool ShouldRequest() const = 0;
     void RequestIfWanted();

@@ -28,7 +28,7 @@ void InterstitialAdsCsv7_2::OnWaterfallFailed()
     if (m_LoadState == LoadState::TOP)
         EndClimbAndPause();
     else
-        LoadForRevenue(GetDFHistoryMaxRevenue(), LoadState::TOP);
+        LoadAd(GetDFHistoryMaxRevenue(), LoadState::TOP);
 }
 
 void InterstitialAdsCsv7_2::RefillAfterExpiry()

@@ -50,7 +50,7 @@ void InterstitialAdsCsv7_3::OnWaterfallFailed()
     {
     case LoadState::WIN:
         if (m_ShouldLaunchSafeProgress)
-            LoadForRevenue(GetCurrentDFRevenue(), LoadState::TOP);
+            LoadAd(GetCurrentDFRevenue(), LoadState::TOP);
         else
             LoadAd(BaseUnit(), LoadState::BASE);
         break;

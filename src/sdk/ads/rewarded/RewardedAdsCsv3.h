@@ -21,6 +21,7 @@ protected:
 private:
     // The floor above that revenue, as GetTopRewardedAdId() picks it.
     std::optional<AdConfigInfo> GetAdUnitId(double baseRevenue) override;
+    using BaseAds::LoadAd;
     void LoadAd(const AdConfigInfo& config, LoadState) override { Request(config.aid); }
     // Of the base unit, or of a floor.
     void Request(const std::string& adUnitId);

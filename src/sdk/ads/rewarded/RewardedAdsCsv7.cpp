@@ -132,7 +132,7 @@ void RewardedAdsCsv7::OnFilled(const MediatedAd& ad)
     m_LoadingIdList.erase(ad.m_UnitId);
     m_RetryAttempt = 0;
     if (!m_AdsInfoList.empty() && ad.m_Revenue != 0 && GetCacheSize() < CacheMax())
-        LoadForRevenue(ad.m_Revenue, LoadState::TOP);
+        LoadAd(ad.m_Revenue, LoadState::TOP);
 }
 
 // By the state of the latest request, which need not be the one that failed.

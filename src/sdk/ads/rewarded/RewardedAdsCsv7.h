@@ -31,6 +31,7 @@ private:
     std::optional<AdConfigInfo> OrHighestFree(const AdConfigInfo* floor) const;
     // What to load when a fresh start has failed.
     std::optional<AdConfigInfo> GetBaseAdUnit() const;
+    using BaseAds::LoadAd;
     void LoadAd(const AdConfigInfo& config, LoadState loadState) override;
     bool ShouldRequest() const;
     void RequestIfWanted();

@@ -7,11 +7,6 @@
 
 namespace Zorvane
 {
-namespace
-{
-constexpr auto VERSION_KEY = "zorvane_version_{0}";
-}
-
 void AppManager::ShowAppUpgradeFlow()
 {
     if (FirebaseRemoteConfig::UpgradeConfig().empty())

@@ -31,6 +31,9 @@ struct AppInfo
 class AppManager
 {
 public:
+    // Stored once an optional upgrade to that version code was offered.
+    static constexpr auto VERSION_KEY = "zorvane_version_{0}";
+
     // Tells the game through the hub that an upgrade is due: of an optional one once, of a mandatory one every time.
     static void ShowAppUpgradeFlow();
     static int GetVersionCode();

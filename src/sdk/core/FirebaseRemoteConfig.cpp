@@ -14,7 +14,7 @@ namespace
 using Completion = RemoteConfigService::Completion;
 using FetchStatus = RemoteConfigService::FetchStatus;
 
-constexpr auto TAG = "RemoteConfig";
+constexpr auto TAG = FirebaseRemoteConfig::TAG;
 
 struct RemoteConfigState : Owner
 {

@@ -13,6 +13,8 @@ class ValueMap;
 class FirebaseRemoteConfig
 {
 public:
+    static constexpr auto TAG = "RemoteConfig";
+
     // The SDK's own keys.
     static constexpr auto inter_block_config = "inter_block_config";
     static constexpr auto inter_config_with_lifecycle = "inter_config_with_lifecycle";

@@ -13,10 +13,9 @@ namespace Zorvane
 {
 namespace
 {
-constexpr auto TAG = "Privacy";
-
 struct PrivacyState : Owner
 {
+    DialogCallbackProxy DialogCallback;
     int retryAttempt = 0;
     Action onContinueClickEvent;
 };
@@ -58,10 +57,14 @@ void PrivacyManager::ShowPrivacyDialog(const std::string& appName, const std::st
 {
     State().onContinueClickEvent = std::move(continueCallback);
     ZorvLogger::Log(TAG, "ShowPrivacyDialog");
-    const auto onEvent = [](std::string_view button) {
-        StatusManager::ContinueWithOnMainThread([name = std::string(button)] { HandleDialogCallback(name); });
-    };
+    const auto onEvent = [](std::string_view function) { State().DialogCallback.onEvent(function); };
     Service().ShowPrivacyDialog({appName, termsUrl, privacyUrl}, {&State(), onEvent});
+}
+
+void DialogCallbackProxy::onEvent(std::string_view function) const
+{
+    StatusManager::ContinueWithOnMainThread(
+        [function = std::string(function)] { PrivacyManager::HandleDialogCallback(function); });
 }
 
 void PrivacyManager::HandleDialogCallback(std::string_view functionName)

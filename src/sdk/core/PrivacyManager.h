@@ -7,10 +7,19 @@ namespace Zorvane
 {
 NAMED_ENUM(ResultCode, SUCCESS, FAIL, FORM_FAIL);
 
+// What the privacy notice reports its buttons to. They may be pressed on another thread, so it only passes them on to
+// the main thread.
+class DialogCallbackProxy
+{
+public:
+    void onEvent(std::string_view function) const;
+};
+
 // The privacy notice, shown once per install, and the consent that advertising waits for.
 class PrivacyManager
 {
 public:
+    static constexpr auto TAG = "Privacy";
     static constexpr auto PrivacyPolicyShown = "zorv_privacy_policy_shown";
 
     // How one attempt to get consent ended.

@@ -11,11 +11,6 @@ namespace Zorvane
 {
 namespace
 {
-constexpr auto RateCount = "zorv_rate_count";
-constexpr auto LastRateDay = "zorv_last_rate_day";
-constexpr auto LastRateLevel = "zorv_last_rate_level";
-constexpr auto HasRated = "zorv_has_rated";
-
 struct RateState
 {
     bool isFirstLevel = true;
@@ -29,10 +24,12 @@ int WholeDaysSinceInstall()
 
 bool IsDue(int currentLevel, const std::vector<Interval>& schedule)
 {
-    const int skips = Store::GetInt(RateCount);
+    const int skips = Store::GetInt(RateReviewManager::RateCount);
     return skips >= 0 && skips < std::ssize(schedule) &&
-           SaturatingSubtract(currentLevel, Store::GetInt(LastRateLevel)) >= schedule[skips].levels &&
-           SaturatingSubtract(WholeDaysSinceInstall(), Store::GetInt(LastRateDay)) >= schedule[skips].days;
+           SaturatingSubtract(currentLevel, Store::GetInt(RateReviewManager::LastRateLevel)) >=
+               schedule[skips].levels &&
+           SaturatingSubtract(WholeDaysSinceInstall(), Store::GetInt(RateReviewManager::LastRateDay)) >=
+               schedule[skips].days;
 }
 } // namespace
 

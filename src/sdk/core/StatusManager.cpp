@@ -15,15 +15,15 @@
 
 namespace Zorvane
 {
+// Hosts the SDK's delayed calls, on a node of its own that outlasts every scene.
+class DelayedCallHost : public Component
+{
+};
+
 namespace
 {
 constexpr int UnknownAge = std::numeric_limits<int>::max();
 constexpr int BrokenRun = -1;
-
-// Runs the SDK's delayed calls.
-class DelayedCallHost : public Component
-{
-};
 
 struct Status
 {
@@ -182,18 +182,25 @@ bool StatusManager::InDayRange(int beginDay, int endDay)
     return index && beginDay <= *index && *index < endDay;
 }
 
-void StatusManager::Invoke(Action action, float seconds, std::function<void(JobHandle)> onStarted)
+void StatusManager::Invoke(Action methodName, float seconds, std::function<void(JobHandle)> onStarted)
 {
-    ContinueWithOnMainThread([action = std::move(action), seconds, onStarted = std::move(onStarted)] {
-        const JobHandle handle = action ? Host().Invoke(seconds, action) : JobHandle();
+    ContinueWithOnMainThread([methodName = std::move(methodName), seconds, onStarted = std::move(onStarted)] {
+        const JobHandle handle = Host().StartRoutine(DelayedMethod(methodName, seconds));
         if (onStarted)
             onStarted(handle);
     });
 }
 
-void StatusManager::Invoke(const Owner* owner, Action action, float seconds)
+void StatusManager::Invoke(const Owner* owner, Action methodName, float seconds)
 {
-    Invoke(Callback<void()>(owner, std::move(action)), seconds);
+    Invoke(Callback<void()>(owner, std::move(methodName)), seconds);
+}
+
+Routine StatusManager::DelayedMethod(Action methodName, float seconds)
+{
+    co_await Wait(seconds);
+    if (methodName)
+        methodName();
 }
 
 void StatusManager::CancelInvoke(const JobHandle& handle)

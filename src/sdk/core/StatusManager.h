@@ -53,10 +53,10 @@ public:
     static bool InHoursRange(int beginHours, int endHours);
     static bool InDayRange(int beginDay, int endDay);
 
-    // Runs `action` once, after `seconds` of game time and never inside the call, whatever scenes come and go.
-    static void Invoke(Action action, float seconds, std::function<void(JobHandle)> onStarted = {});
+    // Runs `methodName` once, after `seconds` of game time and never inside the call, whatever scenes come and go.
+    static void Invoke(Action methodName, float seconds, std::function<void(JobHandle)> onStarted = {});
     // The same, unless `owner` has died by then.
-    static void Invoke(const Owner* owner, Action action, float seconds);
+    static void Invoke(const Owner* owner, Action methodName, float seconds);
     static void CancelInvoke(const JobHandle& handle);
     // Queues `action` for the start of a frame; before SessionStart() it runs at once.
     static void ContinueWithOnMainThread(Action action);
@@ -72,5 +72,8 @@ public:
 
     // Opens a mail to the makers, with the facts of the device filled in.
     static void Feedback();
+
+private:
+    static Routine DelayedMethod(Action methodName, float seconds);
 };
 } // namespace Zorvane

@@ -152,9 +152,9 @@ HubEvent<const Attribution&>& ZorvEventHandler::OnAttributionEvent()
     return Global<Hub>().attributionEvent;
 }
 
-void ZorvEventHandler::AttributionChangeEvent(const Attribution& attribution)
+void ZorvEventHandler::AttributionChangeEvent(const Attribution& attributionDict)
 {
-    Raise(OnAttributionEvent(), "AttributionEvent", UsualLimit, attribution);
+    Raise(OnAttributionEvent(), "AttributionEvent", UsualLimit, attributionDict);
 }
 
 HubEvent<>& ZorvEventHandler::OnRemoteConfigInitializedEvent()

@@ -86,7 +86,7 @@ public:
     static void DefaultRemoteConfigEvent(ValueMap& configDict);
 
     static HubEvent<const Attribution&>& OnAttributionEvent();
-    static void AttributionChangeEvent(const Attribution& attribution);
+    static void AttributionChangeEvent(const Attribution& attributionDict);
 
     static HubEvent<>& OnRemoteConfigInitializedEvent();
     static void RemoteConfigInitializedEvent();

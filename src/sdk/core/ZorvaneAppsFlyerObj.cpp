@@ -16,12 +16,6 @@ Value MemberOr(const Json& data, std::string_view key, std::string_view fallback
 {
     return data[key].IsNull() ? Value(fallback) : Value(data[key]);
 }
-
-Attribution GetAttribution(const Json& data)
-{
-    return {MemberOr(data, "campaign").ToString(), MemberOr(data, "adset").ToString(),
-            MemberOr(data, "adgroup_id").ToString()};
-}
 } // namespace
 
 void ZorvaneAppsFlyerObj::Initialize(const std::string& devKey, const std::string& appId, bool isDebug)
@@ -41,19 +35,19 @@ void ZorvaneAppsFlyerObj::Initialize(const std::string& devKey, const std::strin
 void ZorvaneAppsFlyerObj::onConversionDataSuccess(const std::string& conversionData)
 {
     ZorvLogger::Log("onConversionDataSuccess: " + conversionData);
-    const Json data = Json::Parse(conversionData).value_or(Json());
-    if (!data.IsObject())
+    const Json dictionary = Json::Parse(conversionData).value_or(Json());
+    if (!dictionary.IsObject())
         return ZorvLogger::LogError("The conversion data is unreadable");
 
-    if (data["is_first_launch"].AsBool())
-        ZorvEventHandler::AttributionChangeEvent(GetAttribution(data));
+    if (dictionary["is_first_launch"].AsBool())
+        ZorvEventHandler::AttributionChangeEvent(GetAttribution(dictionary));
     if (Store::HasKey(AttributionManager::CampaignKey))
         return;
     Store::SetString(AttributionManager::CampaignKey,
-                     MemberOr(data, "campaign", AttributionManager::Organic).ToString());
-    AnalyticsManager::SendEvent("af_attribution", {{"campaign", MemberOr(data, "campaign")},
-                                                   {"adset", MemberOr(data, "adset")},
-                                                   {"ad", MemberOr(data, "adgroup_id")}});
+                     MemberOr(dictionary, "campaign", AttributionManager::Organic).ToString());
+    AnalyticsManager::SendEvent("af_attribution", {{"campaign", MemberOr(dictionary, "campaign")},
+                                                   {"adset", MemberOr(dictionary, "adset")},
+                                                   {"ad", MemberOr(dictionary, "adgroup_id")}});
 }
 
 void ZorvaneAppsFlyerObj::onConversionDataFail(const std::string& error)
@@ -79,4 +73,10 @@ void ZorvaneAppsFlyerObj::AppsFlyerOnRequestResponse(int statusCode)
 void ZorvaneAppsFlyerObj::AppsFlyeronInAppResponse(int statusCode)
 {
     ZorvLogger::Log(Format("AppsFlyeronInAppResponse status code {0}", statusCode));
+}
+
+Attribution ZorvaneAppsFlyerObj::GetAttribution(const Json& attributionDict)
+{
+    return {MemberOr(attributionDict, "campaign").ToString(), MemberOr(attributionDict, "adset").ToString(),
+            MemberOr(attributionDict, "adgroup_id").ToString()};
 }

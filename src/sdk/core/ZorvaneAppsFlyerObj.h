@@ -2,6 +2,13 @@
 
 #include "engine/scene/Component.h"
 
+class Json;
+
+namespace Zorvane
+{
+struct Attribution;
+}
+
 // Starts the attribution service and receives its answers.
 class ZorvaneAppsFlyerObj : public Component
 {
@@ -15,4 +22,7 @@ public:
     static void onAppOpenAttributionFailure(const std::string& error);
     static void AppsFlyerOnRequestResponse(int statusCode);
     static void AppsFlyeronInAppResponse(int statusCode);
+
+    // The campaign, ad set and ad of the conversion data, each "null" where the data has none.
+    static Zorvane::Attribution GetAttribution(const Json& attributionDict);
 };

@@ -11,7 +11,7 @@ namespace Zorvane
 {
 namespace
 {
-constexpr auto TAG = "ZorvaneSdk";
+constexpr auto TAG = ZorvaneSdk::TAG;
 
 struct SdkState
 {

@@ -8,6 +8,8 @@ namespace Zorvane
 class ZorvaneSdk
 {
 public:
+    static constexpr auto TAG = "ZorvaneSdk";
+
     // Starts analytics, then attribution, remote configuration and consent. `completeCallback` runs once consent is
     // there, and never if analytics cannot start.
     static void Initialize(bool isDebugMode, Action completeCallback);

@@ -5,6 +5,8 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Signal.h"
 
+#include <algorithm>
+
 namespace Zorvane
 {
 namespace
@@ -23,9 +25,17 @@ struct LoadedSettings
         instance.AndroidStoreURL = Settings::Text("links.store_page") + Settings::Text("application_id");
         instance.AndroidAppsFlyerDevKey = Settings::Text("attribution.dev_key");
         instance.IOSAppId = Settings::Text("attribution.app_id");
+        isSupplied = std::ranges::any_of(
+            std::initializer_list<const std::string*>{
+                &instance.AndroidInterstitialAdUnitId, &instance.AndroidRewardedAdUnitId,
+                &instance.AndroidBannerAdUnitId, &instance.AndroidAppOpenAdUnitId, &instance.AndroidAmazonAppId,
+                &instance.AndroidAmazonBannerId, &instance.AndroidTopAdsConfig, &instance.AndroidAppsFlyerDevKey,
+                &instance.IOSAppId},
+            [](const std::string* value) { return !value->empty(); });
     }
 
     ZorvaneSettings instance;
+    bool isSupplied = false;
     Signal<> onChangeCallbacks;
 };
 } // namespace
@@ -33,6 +43,12 @@ struct LoadedSettings
 ZorvaneSettings& ZorvaneSettings::Instance()
 {
     return Global<LoadedSettings>().instance;
+}
+
+const ZorvaneSettings* ZorvaneSettings::NullableInstance()
+{
+    const LoadedSettings& loaded = Global<LoadedSettings>();
+    return loaded.isSupplied ? &loaded.instance : nullptr;
 }
 
 void ZorvaneSettings::RegisterChangeEventCallback(const Owner* owner, Action callback)

@@ -9,8 +9,10 @@ namespace Zorvane
 // The SDK's deployment values, read once from the game's settings. A value that is not supplied is empty.
 struct ZorvaneSettings
 {
-    // Tools and tests may change it.
+    // Tools and tests may change it. With no value supplied, every value is empty.
     static ZorvaneSettings& Instance();
+    // Null when the game's settings supply none of these values.
+    static const ZorvaneSettings* NullableInstance();
 
     // For tools that edit the values.
     static void RegisterChangeEventCallback(const Owner* owner, Action callback);

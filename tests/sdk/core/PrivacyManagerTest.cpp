@@ -1,6 +1,7 @@
 #include "sdk/core/PrivacyManager.h"
 
 #include "sdk/SdkTest.h"
+#include "sdk/core/StatusManager.h"
 #include "services/LocalConsentService.h"
 
 namespace Zorvane
@@ -54,6 +55,19 @@ TEST_F(Consent, OnceGivenItNeedsNoAnswerFromTheService)
     }
     PrivacyManager::ResetConsent();
     EXPECT_FALSE(PrivacyManager::CanRequestAds());
+}
+
+TEST_F(Consent, EachPressOnTheNoticeGoesOnLaterOnTheMainThread)
+{
+    StatusManager::SessionStart();
+    PrivacyManager::ShowPrivacyDialog("Moonsum", "https://terms.test", "https://privacy.test",
+                                      [this] { ++m_Completions; });
+    const DialogCallbackProxy proxy;
+    for (const char* function : {ConsentService::PositiveButton, "OnDismissed", ConsentService::NegativeButton})
+        proxy.onEvent(function);
+    EXPECT_EQ(m_Completions, 0);
+    RunFrames();
+    EXPECT_EQ(m_Completions, 2);
 }
 
 TEST_F(Consent, AGameThatShowsNoNoticeGoesOnAtOnce)

@@ -57,6 +57,33 @@ TEST_F(Status, TheInstallAgesInCalendarDaysAndInElapsedHours)
     EXPECT_TRUE(StatusManager::InHours(INT_MAX) && StatusManager::InDay(INT_MAX));
 }
 
+TEST_F(Status, StampsAndClocksAtTheEndsOfTimeGiveAgesWithoutOverflow)
+{
+    // In seconds these ages overflow an int.
+    const int age = (Clock::Today() - DateTime::MinValue()).Days();
+    for (const char* zone : {"UTC", "America/New_York", "Asia/Tokyo"})
+    {
+        Clock::SetZone(zone);
+        Store::SetString(StatusConst::AppFirstOpen, "-9223372036854775808"); // the smallest date
+        EXPECT_EQ(StatusManager::Days(), age + 1) << zone;
+        EXPECT_TRUE(StatusManager::InDay(age + 1) && !StatusManager::InDay(age)) << zone;
+        EXPECT_TRUE(StatusManager::InHours(24 * (age + 1)) && !StatusManager::InHours(24 * age)) << zone;
+        EXPECT_TRUE(StatusManager::InHoursRange(24 * age, 24 * (age + 1))) << zone;
+        EXPECT_TRUE(StatusManager::InDayRange(age, age + 1) && StatusManager::InDay(INT_MAX)) << zone;
+    }
+    Store::SetString(StatusConst::AppFirstOpen, "4611686018427387903"); // past the largest
+    EXPECT_EQ(StatusManager::Days(), (Clock::Today() - DateTime::MaxValue().Date()).Days() + 1);
+    EXPECT_LT(StatusManager::Hours(), 0);
+
+    // A clock at the smallest date still counts the day.
+    Store::DeleteAll();
+    Reopen(DateTime::MinValue());
+    StatusManager::SessionStart();
+    EXPECT_EQ(StatusManager::ActiveDays(), 1);
+    EXPECT_EQ(StatusManager::Days(), 1);
+    EXPECT_EQ(StatusManager::Hours(), 0);
+}
+
 TEST_F(Status, DelayedCallsOutlastTheSceneButNotTheirOwnerOrACancel)
 {
     StatusManager::SessionStart();

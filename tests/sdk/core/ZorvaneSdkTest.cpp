@@ -5,8 +5,11 @@
 #include "sdk/core/EventManager.h"
 #include "sdk/core/FirebaseRemoteConfig.h"
 #include "sdk/core/PrivacyManager.h"
+#include "sdk/core/RateReviewManager.h"
+#include "sdk/core/StatusManager.h"
 #include "sdk/core/ZorvEventHandler.h"
 #include "sdk/core/ZorvLogger.h"
+#include "sdk/core/ZorvaneSettings.h"
 #include "services/RemoteConfigService.h"
 
 namespace Zorvane
@@ -26,6 +29,8 @@ protected:
         ZorvEventHandler::PurchaseTrackEvent(1.99, "USD", "order");
         AppManager::ShowAppUpgradeFlow();
         AppManager::GetDistributionAppInfos();
+        StatusManager::Feedback();
+        RateReviewManager::SetRated(RateResult::FullStar, 10, false);
         RunSeconds(6);
     }
 };
@@ -49,6 +54,9 @@ TEST_F(SdkStart, AFreshInstallRunsToTheEndAndReportsInOrder)
     EXPECT_EQ(ServiceLog().EventNames(),
               (Names{"before_start", "while_starting", "gg_active_days_1", "gg_consecutive_active_days_1",
                      "analytic_referrer", "af_attribution"}));
+    // Analytics was ready before the social network: it alone was sent the waiting events, and it missed none since.
+    EXPECT_EQ(ServiceLog("social").EventNames(),
+              (Names{"gg_active_days_1", "gg_consecutive_active_days_1", "analytic_referrer", "af_attribution"}));
 }
 
 TEST_F(SdkStart, OnlyAnalyticsAndConsentCanHoldTheChainUp)
@@ -61,6 +69,8 @@ TEST_F(SdkStart, OnlyAnalyticsAndConsentCanHoldTheChainUp)
             Store::DeleteAll();
             Reopen(Clock::Now());
             Settings::Set("services." + service, state);
+            // The browser, which cannot be silent, fails with the install service.
+            Settings::Set("browser.fails", service == "install");
             StartSdk();
             UseEverything();
             EXPECT_EQ(m_Completions, service != "analytics" && service != "consent") << service << ' ' << state;
@@ -86,6 +96,23 @@ TEST_F(SdkStart, GarbageInARemoteValueDoesNoHarmAndCanBeReplaced)
             EXPECT_EQ(FirebaseRemoteConfig::GetStringValue(key), garbage) << key;
         }
     }
+}
+
+TEST_F(SdkStart, WithoutItsSettingsItStartsAllButAttribution)
+{
+    for (const char* key :
+         {"ads.interstitial_unit", "ads.rewarded_unit", "ads.banner_unit", "ads.app_open_unit", "ads.bidder_app_id",
+          "ads.bidder_banner_slot", "ads.floor_list", "attribution.dev_key", "attribution.app_id"})
+        Settings::Set(key, "");
+    EXPECT_EQ(ZorvaneSettings::NullableInstance(), nullptr);
+    EXPECT_EQ(&ZorvaneSettings::Instance(), &ZorvaneSettings::Instance());
+    EXPECT_EQ(ZorvaneSettings::Instance().AndroidRewardedAdUnitId, "");
+
+    StartSdk();
+    UseEverything();
+    EXPECT_EQ(m_Completions, 1);
+    EXPECT_EQ(ServiceLog().Count("af_attribution"), 0);
+    EXPECT_TRUE(ServiceLog("attribution").Entries().empty());
 }
 
 TEST_F(SdkStart, ItLogsOnlyInDebugModeAndNeverTheAttributionKey)

@@ -140,14 +140,55 @@ TEST_F(HomeScreensTest, TheCarnivalCountsDownItsLastDayAndThenStartsAnew)
     Play("see 00:00:09\nwait 2.1\nsee 00:00:07\nwait 10\nsee 2d 23h");
 }
 
-TEST_F(HomeScreensTest, AResumeReplacesTheCountdownThatWasRunning)
+TEST_F(HomeScreensTest, ARefreshReplacesTheCountdownThatWasRunning)
 {
-    BootHome("set UnlockedLevelIndex int 14\nset ArcadeLevelIndex_0 int 14");
-    Resume();
-    Play("wait 0.5");
-    Resume();
-    Screen::NodesNamed("m_EndlessTreasureTxt").at(0)->GetComponent<Text>()->SetText("not redrawn");
-    Play("wait 0.8\nsee not redrawn\nwait 0.3\nsee 6d 9h");
+    const auto raise = [](const char* event) { return [=] { EventManager::Instance().TriggerEvent(event); }; };
+    const struct
+    {
+        const char* setup;
+        std::function<void()> refresh;
+        const char* label;
+    } cases[] = {
+        {"include setup/early.play\nset UnlockedLevelIndex int 14\nset ArcadeLevelIndex_0 int 14", Resume,
+         "m_EndlessTreasureTxt"},
+        // A carnival in its last 200 seconds.
+        {"include setup/early.play\nset UnlockedLevelIndex int 12\nset ArcadeLevelIndex_0 int 12\n"
+         "include setup/carnival_introduced.play\nset NumberCarnivalStartTimeStamp int 68826800",
+         Resume, "m_NumberCarnivalTimeTxt"},
+        {"options --now 2025-03-15T12:00:00\ninclude setup/veteran.play", raise(EventName::TEN_RUSH_INIT),
+         "m_TenRushTimeText"},
+        {"options --now 2025-03-15T12:00:00\ninclude setup/veteran.play", raise(EventName::TimeReady),
+         "m_TenRushTimeText"},
+        {"include setup/early.play", raise(EventName::IAP_EVENT_UPDATE_SALE_ENTRANCE), "SaleOfferBtn/m_TimeText"},
+    };
+    for (const auto& [setup, refresh, label] : cases)
+    {
+        Play(Format("restart\n{0}\nwait 1", setup));
+        UIManager::Instance().CloseAllUI();
+        refresh();
+        Play("wait 0.5");
+        refresh();
+        Text& text = *Screen::NodesNamed(label).at(0)->GetComponent<Text>();
+        text.SetText("not redrawn");
+        Play("wait 0.8");
+        EXPECT_EQ(text.GetText(), "not redrawn") << label;
+        Play("wait 0.3");
+        EXPECT_NE(text.GetText(), "not redrawn") << label;
+    }
+}
+
+TEST_F(HomeScreensTest, ABadgeGoesBackToItsPoolOnceAndStaysWithItsNextHolder)
+{
+    BootHome("include setup/ad_free_subscriber.play");
+    Play("open Prefab/Dialog/VideoCatGiftDialog\ntap Left/m_GiftBtn\nwait 0.5\nopen Prefab/Dialog/VideoPropDialog");
+    UIManager& screens = UIManager::Instance();
+    const ::Ref<ADFreePrivilegeAni> badge =
+        screens.GetUI(UIPath::VideoPropDialog)->GetComponentInChildren<ADFreePrivilegeAni>();
+    ASSERT_TRUE(badge);
+    screens.CloseUI(UIPath::VideoCatGiftDialog);
+    Play("wait 1\nabsent VideoCatGiftDialog");
+    EXPECT_TRUE(badge && badge->IsActive());
+    EXPECT_EQ(screens.GetUI(UIPath::VideoPropDialog)->GetComponentInChildren<ADFreePrivilegeAni>(), badge.Get());
 }
 
 TEST_F(HomeScreensTest, TheStarsArePostedOnlyOnceSignedInAndRetentionIsReportedOnce)

@@ -1,10 +1,14 @@
+#include "app/core/EventManager.h"
+#include "app/definitions/RemoteConfigDefine.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/UIManager.h"
 #include "drive/Screen.h"
+#include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Pointer.h"
 #include "home/rules/IAPManager.h"
 #include "support/GameTest.h"
+#include "support/Services.h"
 
 namespace
 {
@@ -87,6 +91,34 @@ TEST_F(ShopTest, ATouchMovesThePagesOrTheListButNeverBoth)
     }
 }
 
+TEST_F(ShopTest, AnOfferOutsideTheCatalogueIsNotSoldAndAnUnknownLookGetsAPlainOne)
+{
+    const struct
+    {
+        const char* id;
+        const char* icon;
+        bool isSold;
+    } cases[] = {
+        {"zq_offer_gone", "sale1", false},
+        {"zq_offer_w1_11", "sale9", true},
+    };
+    Play("include setup/shopper.play\nwait 1");
+    for (const auto& [id, icon, isSold] : cases)
+    {
+        SetRemoteValue(RemoteConfigDefine::iap_offer_config,
+                       Format(R"({{"common_offer_low": [{{"id": "{0}", "icon": "{1}", "duration": 1}]}})", id, icon));
+        EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_UPDATE_SALE_ENTRANCE);
+        EXPECT_EQ(Screen::NodesNamed("SaleOfferBtn/m_OfferBtn").empty(), !isSold) << id;
+        EventManager::Instance().TriggerEvent(EventName::DAILY_SHOW_OFFER_SALE);
+        Play("wait 1");
+        EXPECT_EQ(UIManager::Instance().GetUI(UIPath::SaleOfferDialog) != nullptr, isSold) << id;
+        UIManager::Instance().CloseAllUI();
+        Play("wait 0.5\ninclude setup/open_shop.play");
+        EXPECT_EQ(Screen::NodesNamed("ShopPanel/Offer").empty(), !isSold) << id;
+        Play("tap m_BackBtn\nwait 1");
+    }
+}
+
 TEST_F(ShopTest, TheCoinShopClosesForWhatItHasNoPacksOf)
 {
     Play("include setup/shopper.play\nwait 1");
@@ -101,24 +133,22 @@ TEST_F(ShopTest, AVideoThatOutlivesItsDialogGivesNothing)
     Play("include setup/watch_video.play\nexpect PropCoinNum 500");
 }
 
-TEST_F(ShopTest, TheCatsPrizesAreGrantedOnceOnClosing)
+TEST_F(ShopTest, TheCatsPrizesAreGrantedOnceAsTheyAreWon)
 {
     Play("include setup/shopper.play\nwait 1\nopen Prefab/Dialog/VideoCatGiftDialog\n"
          "tap Middle/m_GiftBtn\ninclude setup/break_off_video.play\nabsent Received");
     const int before = Worth();
     for (const std::string bag : {"Middle", "Right", "Left"})
         Play("wait 1\ntap " + bag + "/m_GiftBtn\ninclude setup/watch_video.play");
-    EXPECT_EQ(Worth(), before);
-
-    Play("until VideoCatGiftDialog/m_ClaimBtn\ntap 540 900");
     const int worth = Worth();
     EXPECT_GE(worth, before + 40 + 160 + 200);
     EXPECT_LE(worth, before + 80 + 160 + 320);
-    Play("tap 540 900\nwait 1\nrestart\nwait 0.1");
+
+    Play("until VideoCatGiftDialog/m_ClaimBtn\ntap 540 900\nwait 1\nabsent VideoCatGiftDialog\nrestart\nwait 0.1");
     EXPECT_EQ(Worth(), worth);
 }
 
-TEST_F(ShopTest, TheCatsPrizesSurviveQuitting)
+TEST_F(ShopTest, TheCatsPrizesSurviveAKill)
 {
     Play("include setup/shopper.play");
     // With the dialog open, and in the middle of the next video.
@@ -126,7 +156,7 @@ TEST_F(ShopTest, TheCatsPrizesSurviveQuitting)
     {
         Play("wait 1\nopen Prefab/Dialog/VideoCatGiftDialog");
         const int before = Worth();
-        Play("tap Left/m_GiftBtn\ninclude setup/watch_video.play\n" + next + "\nrestart\nwait 0.1");
+        Play("tap Left/m_GiftBtn\ninclude setup/watch_video.play\n" + next + "\nkill\nwait 0.1");
         const int won = Worth() - before;
         EXPECT_TRUE(won == 40 || won == 50 || won == 80) << won;
     }

@@ -5,6 +5,7 @@
 #include "drive/Screen.h"
 #include "engine/core/Format.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
 #include "home/rules/IAPManager.h"
 #include "support/GameTest.h"
@@ -116,6 +117,37 @@ TEST_F(ShopTest, AnOfferOutsideTheCatalogueIsNotSoldAndAnUnknownLookGetsAPlainOn
         Play("wait 0.5\ninclude setup/open_shop.play");
         EXPECT_EQ(Screen::NodesNamed("ShopPanel/Offer").empty(), !isSold) << id;
         Play("tap m_BackBtn\nwait 1");
+    }
+}
+
+TEST_F(ShopTest, TheOfferDialogSpreadsFewerPropsFurther)
+{
+    const struct
+    {
+        int hammers, bombs, undos, boosts, rockets;
+        float spacing;
+    } cases[] = {
+        // Coins alone take no cell of their own in the count, and a booster does.
+        {0, 0, 0, 0, 0, 180}, {1, 0, 0, 0, 0, 144}, {0, 0, 0, 1, 0, 144},
+        {1, 0, 1, 1, 0, 72},  {1, 1, 1, 1, 0, 36},  {1, 1, 1, 1, 1, 0},
+    };
+    Play("include setup/shopper.play\nwait 1");
+    for (const auto& [hammers, bombs, undos, boosts, rockets, spacing] : cases)
+    {
+        ProductData product = *IAPManager::Instance().GetProductData("zq_offer_w2_8");
+        product.m_HammerNum = hammers;
+        product.m_BombNum = bombs;
+        product.m_UndoNum = undos;
+        product.m_BoostNum = boosts;
+        product.m_RocketNum = rockets;
+        OfferData offer;
+        offer.id = product.m_ID;
+        UIManager::Instance().ShowUI(UIPath::SaleOfferDialog, {offer, product});
+        Play("wait 0.1");
+        EXPECT_FLOAT_EQ(Named("SaleOfferDialog/m_Cells").GetComponent<HorizontalLayout>()->Spacing().x, spacing)
+            << hammers + bombs + undos + boosts + rockets;
+        UIManager::Instance().CloseAllUI();
+        Play("wait 0.5");
     }
 }
 

@@ -151,6 +151,30 @@ TEST_F(ShopTest, TheOfferDialogSpreadsFewerPropsFurther)
     }
 }
 
+TEST_F(ShopTest, ASecondTapWhileADialogClosesGivesNothingMore)
+{
+    const struct
+    {
+        const char* opening;
+        const char* button;
+        const char* expected;
+    } cases[] = {
+        {"set PropCoinNum int 1000\nopen Prefab/Dialog/CoinShopDialog", "Small/m_BuyBtn",
+         "expect PropCoinNum 600\nexpect PropBombNum 2"},
+        {"open Prefab/Dialog/ShopFreeRewardDialog\nuntil ShopFreeRewardDialog/m_ClaimBtn",
+         "ShopFreeRewardDialog/m_ClaimBtn", "expect PropCoinNum 540"},
+        {"include setup/open_shop.play\nreveal Hammer", "Hammer/m_BuyBtn",
+         "expect PropCoinNum 260\nexpect PropHammerNum 3"},
+        {"open Prefab/Dialog/VideoPropDialog", "m_CoinBtn", "expect PropCoinNum 436\nexpect PropHammerNum 1"},
+    };
+    for (const auto& [opening, button, expected] : cases)
+    {
+        Play(Format("restart\ninclude setup/shopper.play\nwait 1\n{0}", opening));
+        const Vec2 at = *Screen::TapPoint(Named(button));
+        Play(Format("tap {0}\nwait 0.32\ntap {1} {2}\nwait 2\n{3}", button, at.x, at.y, expected));
+    }
+}
+
 TEST_F(ShopTest, TheCoinShopClosesForWhatItHasNoPacksOf)
 {
     Play("include setup/shopper.play\nwait 1");

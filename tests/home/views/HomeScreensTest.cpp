@@ -238,6 +238,21 @@ TEST_F(HomeScreensTest, SettingsLeadToTheLinksTheLanguagesAndTheTutorial)
     EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::FirstGame);
 }
 
+TEST_F(HomeScreensTest, EachSubscriptionOfferLinksToThePolicyAndTheTerms)
+{
+    BootHome();
+    const ServiceLog log;
+    for (const char* screen : {"ADFreePrivilegeDialog", "SubscriptionPanel"})
+        Play(Format("open Prefab/{0}/{1}\ntap {1}/m_PrivacyBtn\ntap {1}/m_TermsBtn\ntap {1}/m_CloseBtn\nwait 1",
+                    std::string_view(screen).ends_with("Panel") ? "Panel" : "Dialog", screen));
+    const std::string privacy = InternationalizationDefine::PrivacyUrl();
+    const std::string terms = InternationalizationDefine::TermsUrl();
+    EXPECT_THAT(Browsed(), ElementsAre(privacy, terms, privacy, terms));
+    for (const char* event : {"Click_ADFreePrivilege_Dialog_Privacy", "Click_ADFreePrivilege_Dialog_Terms",
+                              "Click_Subscription_Panel_Privacy", "Click_Subscription_Panel_Terms"})
+        EXPECT_EQ(log.Count(event), 1) << event;
+}
+
 TEST_F(HomeScreensTest, RatingFollowsAHeldPointerAndOnlyFiveStarsGoToTheStore)
 {
     BootHome();

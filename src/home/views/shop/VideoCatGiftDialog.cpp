@@ -141,11 +141,25 @@ void VideoCatGiftDialog::GrantReward(PropType prop, int count)
     PlayerDataModule::Instance().AddProp(prop, count, ResourceType::VideoCatGift, AnalyticPropCart::VideoReward, false);
 }
 
+// A dialog swept away with the screen under it still sends its prizes to their counters.
+void VideoCatGiftDialog::OnDestroy()
+{
+    if (EventManager::CheckInstance())
+        FlyPrizes();
+}
+
+void VideoCatGiftDialog::FlyPrizes()
+{
+    if (std::exchange(m_HasFlown, true))
+        return;
+    for (const auto& [prop, count] : m_PropRewardDic)
+        Shop::FlyToCounter(prop, count, m_RewardRect->WorldPosition(), false);
+}
+
 void VideoCatGiftDialog::ClaimAndClose()
 {
     Zorvane::AdManager::ClearRewardHandler();
-    for (const auto& [prop, count] : m_PropRewardDic)
-        Shop::FlyToCounter(prop, count, m_RewardRect->WorldPosition(), false);
+    FlyPrizes();
     CloseSelf();
 
     if (m_PropRewardDic.empty() &&

@@ -28,6 +28,7 @@ protected:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnShow(const AnyList& parameters) override;
+    void OnDestroy() override;
 
 private:
     void ShowTitle();
@@ -35,6 +36,7 @@ private:
     void ShowWonProp(int index, PropType prop, int count);
     void OfferClaim();
     void GrantReward(PropType prop, int count);
+    void FlyPrizes();
     void ClaimAndClose();
 
     Ref<ButtonTouchEffect> m_CloseBtn;
@@ -51,4 +53,5 @@ private:
     PropType m_FirstProp = PropType::Coin;
     // All that was won, to fly to the counters on closing.
     std::map<PropType, int> m_PropRewardDic;
+    bool m_HasFlown = false;
 };

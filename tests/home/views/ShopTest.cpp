@@ -161,17 +161,31 @@ TEST_F(ShopTest, ASecondTapWhileADialogClosesGivesNothingMore)
     } cases[] = {
         {"set PropCoinNum int 1000\nopen Prefab/Dialog/CoinShopDialog", "Small/m_BuyBtn",
          "expect PropCoinNum 600\nexpect PropBombNum 2"},
-        {"open Prefab/Dialog/ShopFreeRewardDialog\nuntil ShopFreeRewardDialog/m_ClaimBtn",
+        {"wait 1\nopen Prefab/Dialog/ShopFreeRewardDialog\nuntil ShopFreeRewardDialog/m_ClaimBtn",
          "ShopFreeRewardDialog/m_ClaimBtn", "expect PropCoinNum 540"},
         {"include setup/open_shop.play\nreveal Hammer", "Hammer/m_BuyBtn",
          "expect PropCoinNum 260\nexpect PropHammerNum 3"},
-        {"open Prefab/Dialog/VideoPropDialog", "m_CoinBtn", "expect PropCoinNum 436\nexpect PropHammerNum 1"},
+        {"wait 1\nopen Prefab/Dialog/VideoPropDialog", "m_CoinBtn", "expect PropCoinNum 436\nexpect PropHammerNum 1"},
+        // One restart counts one attempt more.
+        {"deal 1 9 2 8 3 4 5g\nplay 0\ncell 0 0\ncell 0 1\nwait 2\ntap m_PauseBtn\nuntil m_RestartBtn\n"
+         "tap m_RestartBtn\nuntil m_YesBtn",
+         "m_YesBtn", "play 0\nwait 1\nexpect LevelTimes_0_2 2"},
     };
     for (const auto& [opening, button, expected] : cases)
     {
-        Play(Format("restart\ninclude setup/shopper.play\nwait 1\n{0}", opening));
+        Play(Format("restart\ninclude setup/shopper.play\n{0}", opening));
         const Vec2 at = *Screen::TapPoint(Named(button));
         Play(Format("tap {0}\nwait 0.32\ntap {1} {2}\nwait 2\n{3}", button, at.x, at.y, expected));
+    }
+}
+
+TEST_F(ShopTest, AVideoThatOutlivesItsDialogGivesNothing)
+{
+    for (const char* opening : {"open Prefab/Dialog/CoinShopDialog", "include setup/open_shop.play\nreveal m_VideoBtn"})
+    {
+        Play(Format("restart\ninclude setup/shopper.play\nwait 1\n{0}\ntap m_VideoBtn", opening));
+        UIManager::Instance().CloseAllUI();
+        Play("include setup/watch_video.play\nexpect PropCoinNum 500");
     }
 }
 
@@ -180,13 +194,6 @@ TEST_F(ShopTest, TheCoinShopClosesForWhatItHasNoPacksOf)
     Play("include setup/shopper.play\nwait 1");
     EXPECT_FALSE(UIManager::Instance().ShowUI(UIPath::CoinShopDialog, {PropType::Boost}));
     Play("wait 1\nabsent CoinShopDialog");
-}
-
-TEST_F(ShopTest, AVideoThatOutlivesItsDialogGivesNothing)
-{
-    Play("include setup/shopper.play\nwait 1\nopen Prefab/Dialog/CoinShopDialog\ntap m_VideoBtn");
-    UIManager::Instance().CloseAllUI();
-    Play("include setup/watch_video.play\nexpect PropCoinNum 500");
 }
 
 TEST_F(ShopTest, TheCatsPrizesAreGrantedOnceAsTheyAreWon)

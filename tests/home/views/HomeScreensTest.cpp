@@ -238,6 +238,37 @@ TEST_F(HomeScreensTest, SettingsLeadToTheLinksTheLanguagesAndTheTutorial)
     EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::FirstGame);
 }
 
+TEST_F(HomeScreensTest, EachSwitchSaysAndKeepsItsNewState)
+{
+    const struct
+    {
+        const char* button;
+        bool (PlayerDataModule::*state)() const;
+        const char* on;
+        const char* off;
+    } switches[] = {
+        {"m_MusicBtn", &PlayerDataModule::MusicState, "Music on", "Music off"},
+        {"m_SoundBtn", &PlayerDataModule::SoundState, "Sound on", "Sound off"},
+        {"m_AutoHintBtn", &PlayerDataModule::AutoHintState, "Auto hints on", "Auto hints off"},
+        {"m_DragBtn", &PlayerDataModule::DragState, "Swipe to match on", "Swipe to match off"},
+    };
+    BootHome();
+    const PlayerDataModule& player = PlayerDataModule::Instance();
+    for (const char* dialog : {"SettingDialog", "PauseDialog"})
+    {
+        Play(Format("open Prefab/Dialog/{0}\nabsent m_VibrationBtn", dialog));
+        for (const auto& [button, state, on, off] : switches)
+            for (int press = 0; press < 2; ++press)
+            {
+                const bool wasOn = (player.*state)();
+                Play(Format("tap {0}/{1}\nwait 0.2\nsee {2}\nwait 2.5", dialog, button, wasOn ? off : on));
+                EXPECT_NE((player.*state)(), wasOn) << dialog << " " << button;
+            }
+        UIManager::Instance().CloseAllUI();
+        Play("wait 0.5");
+    }
+}
+
 TEST_F(HomeScreensTest, EachSubscriptionOfferLinksToThePolicyAndTheTerms)
 {
     BootHome();

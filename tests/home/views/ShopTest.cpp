@@ -4,6 +4,7 @@
 #include "app/ui/UIManager.h"
 #include "drive/Screen.h"
 #include "engine/core/Format.h"
+#include "engine/render/rig/Rig.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
@@ -117,6 +118,19 @@ TEST_F(ShopTest, AnOfferOutsideTheCatalogueIsNotSoldAndAnUnknownLookGetsAPlainOn
         Play("wait 0.5\ninclude setup/open_shop.play");
         EXPECT_EQ(Screen::NodesNamed("ShopPanel/Offer").empty(), !isSold) << id;
         Play("tap m_BackBtn\nwait 1");
+    }
+}
+
+TEST_F(ShopTest, TheEggHasASignForEveryOfferOfTheCatalogueInEachLook)
+{
+    Play("include setup/shopper.play\nwait 1");
+    const Rig& egg = *Named("SaleOfferBtn/m_Egg").GetComponent<Rig>();
+    for (const ProductData& product : IAPManager::Instance().Products())
+    {
+        if (product.m_SaleType != SaleType::Offer)
+            continue;
+        for (const char* icon : {"sale1", "sale2", "sale3"})
+            EXPECT_TRUE(egg.HasSkin(Format("{0}/{1}", product.m_Rate, icon))) << product.m_ID << " " << icon;
     }
 }
 

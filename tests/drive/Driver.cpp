@@ -48,6 +48,7 @@ const Driver::Verb& Driver::VerbOf(const Command& command)
         {"deal", &Driver::DoDeal, Any, Stage::Opened},
         {"open", &Driver::DoOpen, 2},
         {"restart", &Driver::DoRestart, 1},
+        {"kill", &Driver::DoKill, 0},
         {"wait", &Driver::DoWait, 1},
         {"skip", &Driver::DoSkip, 1},
         {"until", &Driver::DoUntil, 2},
@@ -262,6 +263,15 @@ void Driver::DoRestart(const Command& command)
     const float secondsAway = command.Count() > 0 ? command.Seconds(0) : 0;
     Quit();
     m_Now = m_Now.AddSeconds(secondsAway);
+}
+
+// As the system would end it: nothing is told, and what the last frame did not save is lost.
+void Driver::DoKill(const Command&)
+{
+    m_Now = Clock::Now();
+    m_Seed = Random::Generator().Bits();
+    Globals::Reset();
+    m_Stage = Stage::Closed;
 }
 
 void Driver::DoWait(const Command& command)

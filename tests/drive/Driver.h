@@ -69,6 +69,7 @@ private:
     void DoShow(const Command& command);
     void DoOpen(const Command& command);
     void DoRestart(const Command& command);
+    void DoKill(const Command& command);
     void DoWait(const Command& command);
     void DoSkip(const Command& command);
     void DoUntil(const Command& command);

@@ -15,6 +15,11 @@ TEST_F(DriverTest, StoredValuesSurviveARestart)
                 ElementsAre("to the  moon", "7", ""));
 }
 
+TEST_F(DriverTest, AKillLosesWhatNoFrameHasSaved)
+{
+    EXPECT_THAT(Play("set Motto text saved\nwait 0.1\nset Motto text lost\nkill\nget Motto"), ElementsAre("saved"));
+}
+
 TEST(Driver, AWrongLineIsReportedWithItsPlaceAndReason)
 {
     const std::pair<const char*, const char*> cases[] = {

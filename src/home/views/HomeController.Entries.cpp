@@ -79,7 +79,7 @@ void HomeController::DrawNumberCarnivalTime()
         InitNumberCarnivalUI();
         return;
     }
-    m_NumberCarnivalTimeTxt->SetText(CountdownLabel::DaysOrClock(seconds));
+    m_NumberCarnivalTimeTxt->SetText(GetTreasureTime(seconds));
     if (seconds < SecondsPerDay)
         m_CarnivalTick = Invoke(TickSeconds, [this] { DrawNumberCarnivalTime(); });
 }
@@ -103,15 +103,32 @@ void HomeController::InitTreasureUI()
 void HomeController::RefreshTreasureUI()
 {
     const DateTime now = EventTime::BestKnownNow();
-    const OfferLadder& ladder = OfferLadder::OfWeek(now);
-    const bool isEndlessTreasure = &ladder == &OfferLadder::EndlessTreasure();
-    m_EndlessTreasureBtn->SetActive(isEndlessTreasure);
-    m_MidNightPartyBtn->SetActive(!isEndlessTreasure);
-    Text& time = isEndlessTreasure ? *m_EndlessTreasureTxt : *m_MidNightPartyTxt;
-    time.SetText(CountdownLabel::DaysOrClock(ladder.GetRemain(now)));
+    if (&OfferLadder::OfWeek(now) == &OfferLadder::EndlessTreasure())
+        InitEndlessTreasureUI(now);
+    else
+        InitMidNightPartyUI(now);
 
     m_TreasureTick.Stop();
     m_TreasureTick = Invoke(TickSeconds, [this] { RefreshTreasureUI(); });
+}
+
+void HomeController::InitEndlessTreasureUI(DateTime now)
+{
+    m_EndlessTreasureBtn->SetActive(true);
+    m_MidNightPartyBtn->SetActive(false);
+    m_EndlessTreasureTxt->SetText(GetTreasureTime(OfferLadder::EndlessTreasure().GetRemain(now)));
+}
+
+void HomeController::InitMidNightPartyUI(DateTime now)
+{
+    m_EndlessTreasureBtn->SetActive(false);
+    m_MidNightPartyBtn->SetActive(true);
+    m_MidNightPartyTxt->SetText(GetTreasureTime(OfferLadder::MidNightParty().GetRemain(now)));
+}
+
+std::string HomeController::GetTreasureTime(int remainSec)
+{
+    return CountdownLabel::DaysOrClock(remainSec);
 }
 
 void HomeController::UpdateTenRush()

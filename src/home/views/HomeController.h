@@ -57,6 +57,11 @@ private:
     void OnClickNumberCarnivalBtn();
     void InitTreasureUI();
     void RefreshTreasureUI();
+    // The button of the ladder that runs this week, with its time left.
+    void InitEndlessTreasureUI(DateTime now);
+    void InitMidNightPartyUI(DateTime now);
+    // "2d 5h" while a day or more is left, else "07:05:09".
+    static std::string GetTreasureTime(int remainSec);
     void UpdateTenRush();
     void ShowTenRushTimeUI();
     void InitWinningStreakObj();

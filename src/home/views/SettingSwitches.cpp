@@ -32,13 +32,16 @@ constexpr Setting AutoHint{&PlayerDataModule::AutoHintState, &PlayerDataModule::
 constexpr Setting Drag{&PlayerDataModule::DragState, &PlayerDataModule::SetDragState, LanguageKey::swipe_on,
                        LanguageKey::swipe_off, AnalyticsEvents::Click_Setting_DragSwitch};
 
-void Connect(NewSwitchButton& button, const Setting& setting)
+void Switch(const Setting& setting, bool isOn)
 {
-    button.AddListener(&button, (PlayerDataModule::Instance().*setting.m_Get)(), [&setting](bool isOn) {
-        UIManager::Instance().ShowMessage(isOn ? setting.m_OnToast : setting.m_OffToast);
-        Zorvane::AnalyticsManager::SendEvent(setting.m_Event);
-        (PlayerDataModule::Instance().*setting.m_Set)(isOn);
-    });
+    UIManager::Instance().ShowMessage(isOn ? setting.m_OnToast : setting.m_OffToast);
+    Zorvane::AnalyticsManager::SendEvent(setting.m_Event);
+    (PlayerDataModule::Instance().*setting.m_Set)(isOn);
+}
+
+bool IsOn(const Setting& setting)
+{
+    return (PlayerDataModule::Instance().*setting.m_Get)();
 }
 } // namespace
 
@@ -50,9 +53,39 @@ void SettingSwitches::Bind(Fields& fields)
 
 void SettingSwitches::OnCreate()
 {
-    Connect(*m_MusicBtn, Music);
-    Connect(*m_SoundBtn, Sound);
-    Connect(*m_VibrationBtn, Vibration);
-    Connect(*m_AutoHintBtn, AutoHint);
-    Connect(*m_DragBtn, Drag);
+    Connect(*m_MusicBtn, IsOn(Music), &SettingSwitches::OnClickMusicSwitch);
+    Connect(*m_SoundBtn, IsOn(Sound), &SettingSwitches::OnClickSoundSwitch);
+    Connect(*m_VibrationBtn, IsOn(Vibration), &SettingSwitches::OnClickVibrationSwitch);
+    Connect(*m_AutoHintBtn, IsOn(AutoHint), &SettingSwitches::OnClickAutoHintSwitch);
+    Connect(*m_DragBtn, IsOn(Drag), &SettingSwitches::OnClickDragSwitch);
+}
+
+void SettingSwitches::Connect(NewSwitchButton& button, bool isOn, void (SettingSwitches::*handler)(bool))
+{
+    button.AddListener(this, isOn, [this, handler](bool isNowOn) { (this->*handler)(isNowOn); });
+}
+
+void SettingSwitches::OnClickMusicSwitch(bool isOn)
+{
+    Switch(Music, isOn);
+}
+
+void SettingSwitches::OnClickSoundSwitch(bool isOn)
+{
+    Switch(Sound, isOn);
+}
+
+void SettingSwitches::OnClickVibrationSwitch(bool isOn)
+{
+    Switch(Vibration, isOn);
+}
+
+void SettingSwitches::OnClickAutoHintSwitch(bool isOn)
+{
+    Switch(AutoHint, isOn);
+}
+
+void SettingSwitches::OnClickDragSwitch(bool isOn)
+{
+    Switch(Drag, isOn);
 }

@@ -12,6 +12,14 @@ protected:
     void OnCreate() override;
 
 private:
+    // The switch starts at `isOn`, and a press passes its new state to the handler.
+    void Connect(NewSwitchButton& button, bool isOn, void (SettingSwitches::*handler)(bool));
+    void OnClickMusicSwitch(bool isOn);
+    void OnClickSoundSwitch(bool isOn);
+    void OnClickVibrationSwitch(bool isOn);
+    void OnClickAutoHintSwitch(bool isOn);
+    void OnClickDragSwitch(bool isOn);
+
     Ref<NewSwitchButton> m_MusicBtn;
     Ref<NewSwitchButton> m_SoundBtn;
     Ref<NewSwitchButton> m_VibrationBtn;

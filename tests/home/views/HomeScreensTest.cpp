@@ -140,14 +140,55 @@ TEST_F(HomeScreensTest, TheCarnivalCountsDownItsLastDayAndThenStartsAnew)
     Play("see 00:00:09\nwait 2.1\nsee 00:00:07\nwait 10\nsee 2d 23h");
 }
 
-TEST_F(HomeScreensTest, AResumeReplacesTheCountdownThatWasRunning)
+TEST_F(HomeScreensTest, ARefreshReplacesTheCountdownThatWasRunning)
 {
-    BootHome("set UnlockedLevelIndex int 14\nset ArcadeLevelIndex_0 int 14");
-    Resume();
-    Play("wait 0.5");
-    Resume();
-    Screen::NodesNamed("m_EndlessTreasureTxt").at(0)->GetComponent<Text>()->SetText("not redrawn");
-    Play("wait 0.8\nsee not redrawn\nwait 0.3\nsee 6d 9h");
+    const auto raise = [](const char* event) { return [=] { EventManager::Instance().TriggerEvent(event); }; };
+    const struct
+    {
+        const char* setup;
+        std::function<void()> refresh;
+        const char* label;
+    } cases[] = {
+        {"include setup/early.play\nset UnlockedLevelIndex int 14\nset ArcadeLevelIndex_0 int 14", Resume,
+         "m_EndlessTreasureTxt"},
+        // A carnival in its last 200 seconds.
+        {"include setup/early.play\nset UnlockedLevelIndex int 12\nset ArcadeLevelIndex_0 int 12\n"
+         "include setup/carnival_introduced.play\nset NumberCarnivalStartTimeStamp int 68826800",
+         Resume, "m_NumberCarnivalTimeTxt"},
+        {"options --now 2025-03-15T12:00:00\ninclude setup/veteran.play", raise(EventName::TEN_RUSH_INIT),
+         "m_TenRushTimeText"},
+        {"options --now 2025-03-15T12:00:00\ninclude setup/veteran.play", raise(EventName::TimeReady),
+         "m_TenRushTimeText"},
+        {"include setup/early.play", raise(EventName::IAP_EVENT_UPDATE_SALE_ENTRANCE), "SaleOfferBtn/m_TimeText"},
+    };
+    for (const auto& [setup, refresh, label] : cases)
+    {
+        Play(Format("restart\n{0}\nwait 1", setup));
+        UIManager::Instance().CloseAllUI();
+        refresh();
+        Play("wait 0.5");
+        refresh();
+        Text& text = *Screen::NodesNamed(label).at(0)->GetComponent<Text>();
+        text.SetText("not redrawn");
+        Play("wait 0.8");
+        EXPECT_EQ(text.GetText(), "not redrawn") << label;
+        Play("wait 0.3");
+        EXPECT_NE(text.GetText(), "not redrawn") << label;
+    }
+}
+
+TEST_F(HomeScreensTest, ABadgeGoesBackToItsPoolOnceAndStaysWithItsNextHolder)
+{
+    BootHome("include setup/ad_free_subscriber.play");
+    Play("open Prefab/Dialog/VideoCatGiftDialog\ntap Left/m_GiftBtn\nwait 0.5\nopen Prefab/Dialog/VideoPropDialog");
+    UIManager& screens = UIManager::Instance();
+    const ::Ref<ADFreePrivilegeAni> badge =
+        screens.GetUI(UIPath::VideoPropDialog)->GetComponentInChildren<ADFreePrivilegeAni>();
+    ASSERT_TRUE(badge);
+    screens.CloseUI(UIPath::VideoCatGiftDialog);
+    Play("wait 1\nabsent VideoCatGiftDialog");
+    EXPECT_TRUE(badge && badge->IsActive());
+    EXPECT_EQ(screens.GetUI(UIPath::VideoPropDialog)->GetComponentInChildren<ADFreePrivilegeAni>(), badge.Get());
 }
 
 TEST_F(HomeScreensTest, TheStarsArePostedOnlyOnceSignedInAndRetentionIsReportedOnce)
@@ -195,6 +236,52 @@ TEST_F(HomeScreensTest, SettingsLeadToTheLinksTheLanguagesAndTheTutorial)
     EXPECT_THAT(Browsed(), ElementsAre(InternationalizationDefine::TermsUrl(), InternationalizationDefine::PrivacyUrl(),
                                        InternationalizationDefine::SubscriptionManageUrl(), StartsWith("mailto:")));
     EXPECT_EQ(SceneController::Instance().CurrentScene(), GameScene::FirstGame);
+}
+
+TEST_F(HomeScreensTest, EachSwitchSaysAndKeepsItsNewState)
+{
+    const struct
+    {
+        const char* button;
+        bool (PlayerDataModule::*state)() const;
+        const char* on;
+        const char* off;
+    } switches[] = {
+        {"m_MusicBtn", &PlayerDataModule::MusicState, "Music on", "Music off"},
+        {"m_SoundBtn", &PlayerDataModule::SoundState, "Sound on", "Sound off"},
+        {"m_AutoHintBtn", &PlayerDataModule::AutoHintState, "Auto hints on", "Auto hints off"},
+        {"m_DragBtn", &PlayerDataModule::DragState, "Swipe to match on", "Swipe to match off"},
+    };
+    BootHome();
+    const PlayerDataModule& player = PlayerDataModule::Instance();
+    for (const char* dialog : {"SettingDialog", "PauseDialog"})
+    {
+        Play(Format("open Prefab/Dialog/{0}\nabsent m_VibrationBtn", dialog));
+        for (const auto& [button, state, on, off] : switches)
+            for (int press = 0; press < 2; ++press)
+            {
+                const bool wasOn = (player.*state)();
+                Play(Format("tap {0}/{1}\nwait 0.2\nsee {2}\nwait 2.5", dialog, button, wasOn ? off : on));
+                EXPECT_NE((player.*state)(), wasOn) << dialog << " " << button;
+            }
+        UIManager::Instance().CloseAllUI();
+        Play("wait 0.5");
+    }
+}
+
+TEST_F(HomeScreensTest, EachSubscriptionOfferLinksToThePolicyAndTheTerms)
+{
+    BootHome();
+    const ServiceLog log;
+    for (const char* screen : {"ADFreePrivilegeDialog", "SubscriptionPanel"})
+        Play(Format("open Prefab/{0}/{1}\ntap {1}/m_PrivacyBtn\ntap {1}/m_TermsBtn\ntap {1}/m_CloseBtn\nwait 1",
+                    std::string_view(screen).ends_with("Panel") ? "Panel" : "Dialog", screen));
+    const std::string privacy = InternationalizationDefine::PrivacyUrl();
+    const std::string terms = InternationalizationDefine::TermsUrl();
+    EXPECT_THAT(Browsed(), ElementsAre(privacy, terms, privacy, terms));
+    for (const char* event : {"Click_ADFreePrivilege_Dialog_Privacy", "Click_ADFreePrivilege_Dialog_Terms",
+                              "Click_Subscription_Panel_Privacy", "Click_Subscription_Panel_Terms"})
+        EXPECT_EQ(log.Count(event), 1) << event;
 }
 
 TEST_F(HomeScreensTest, RatingFollowsAHeldPointerAndOnlyFiveStarsGoToTheStore)

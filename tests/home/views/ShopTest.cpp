@@ -1,10 +1,16 @@
+#include "app/core/EventManager.h"
+#include "app/definitions/RemoteConfigDefine.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/UIManager.h"
 #include "drive/Screen.h"
+#include "engine/core/Format.h"
+#include "engine/render/rig/Rig.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LineLayout.h"
 #include "engine/ui/Pointer.h"
 #include "home/rules/IAPManager.h"
 #include "support/GameTest.h"
+#include "support/Services.h"
 
 namespace
 {
@@ -87,6 +93,116 @@ TEST_F(ShopTest, ATouchMovesThePagesOrTheListButNeverBoth)
     }
 }
 
+TEST_F(ShopTest, AnOfferOutsideTheCatalogueIsNotSoldAndAnUnknownLookGetsAPlainOne)
+{
+    const struct
+    {
+        const char* id;
+        const char* icon;
+        bool isSold;
+    } cases[] = {
+        {"zq_offer_gone", "sale1", false},
+        {"zq_offer_w1_11", "sale9", true},
+    };
+    Play("include setup/shopper.play\nwait 1");
+    for (const auto& [id, icon, isSold] : cases)
+    {
+        SetRemoteValue(RemoteConfigDefine::iap_offer_config,
+                       Format(R"({{"common_offer_low": [{{"id": "{0}", "icon": "{1}", "duration": 1}]}})", id, icon));
+        EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_UPDATE_SALE_ENTRANCE);
+        EXPECT_EQ(Screen::NodesNamed("SaleOfferBtn/m_OfferBtn").empty(), !isSold) << id;
+        EventManager::Instance().TriggerEvent(EventName::DAILY_SHOW_OFFER_SALE);
+        Play("wait 1");
+        EXPECT_EQ(UIManager::Instance().GetUI(UIPath::SaleOfferDialog) != nullptr, isSold) << id;
+        UIManager::Instance().CloseAllUI();
+        Play("wait 0.5\ninclude setup/open_shop.play");
+        EXPECT_EQ(Screen::NodesNamed("ShopPanel/Offer").empty(), !isSold) << id;
+        Play("tap m_BackBtn\nwait 1");
+    }
+}
+
+TEST_F(ShopTest, TheEggHasASignForEveryOfferOfTheCatalogueInEachLook)
+{
+    Play("include setup/shopper.play\nwait 1");
+    const Rig& egg = *Named("SaleOfferBtn/m_Egg").GetComponent<Rig>();
+    for (const ProductData& product : IAPManager::Instance().Products())
+    {
+        if (product.m_SaleType != SaleType::Offer)
+            continue;
+        for (const char* icon : {"sale1", "sale2", "sale3"})
+            EXPECT_TRUE(egg.HasSkin(Format("{0}/{1}", product.m_Rate, icon))) << product.m_ID << " " << icon;
+    }
+}
+
+TEST_F(ShopTest, TheOfferDialogSpreadsFewerPropsFurther)
+{
+    const struct
+    {
+        int hammers, bombs, undos, boosts, rockets;
+        float spacing;
+    } cases[] = {
+        // Coins alone take no cell of their own in the count, and a booster does.
+        {0, 0, 0, 0, 0, 180}, {1, 0, 0, 0, 0, 144}, {0, 0, 0, 1, 0, 144},
+        {1, 0, 1, 1, 0, 72},  {1, 1, 1, 1, 0, 36},  {1, 1, 1, 1, 1, 0},
+    };
+    Play("include setup/shopper.play\nwait 1");
+    for (const auto& [hammers, bombs, undos, boosts, rockets, spacing] : cases)
+    {
+        ProductData product = *IAPManager::Instance().GetProductData("zq_offer_w2_8");
+        product.m_HammerNum = hammers;
+        product.m_BombNum = bombs;
+        product.m_UndoNum = undos;
+        product.m_BoostNum = boosts;
+        product.m_RocketNum = rockets;
+        OfferData offer;
+        offer.id = product.m_ID;
+        UIManager::Instance().ShowUI(UIPath::SaleOfferDialog, {offer, product});
+        Play("wait 0.1");
+        EXPECT_FLOAT_EQ(Named("SaleOfferDialog/m_Cells").GetComponent<HorizontalLayout>()->Spacing().x, spacing)
+            << hammers + bombs + undos + boosts + rockets;
+        UIManager::Instance().CloseAllUI();
+        Play("wait 0.5");
+    }
+}
+
+TEST_F(ShopTest, ASecondTapWhileADialogClosesGivesNothingMore)
+{
+    const struct
+    {
+        const char* opening;
+        const char* button;
+        const char* expected;
+    } cases[] = {
+        {"set PropCoinNum int 1000\nopen Prefab/Dialog/CoinShopDialog", "Small/m_BuyBtn",
+         "expect PropCoinNum 600\nexpect PropBombNum 2"},
+        {"wait 1\nopen Prefab/Dialog/ShopFreeRewardDialog\nuntil ShopFreeRewardDialog/m_ClaimBtn",
+         "ShopFreeRewardDialog/m_ClaimBtn", "expect PropCoinNum 540"},
+        {"include setup/open_shop.play\nreveal Hammer", "Hammer/m_BuyBtn",
+         "expect PropCoinNum 260\nexpect PropHammerNum 3"},
+        {"wait 1\nopen Prefab/Dialog/VideoPropDialog", "m_CoinBtn", "expect PropCoinNum 436\nexpect PropHammerNum 1"},
+        // One restart counts one attempt more.
+        {"deal 1 9 2 8 3 4 5g\nplay 0\ncell 0 0\ncell 0 1\nwait 2\ntap m_PauseBtn\nuntil m_RestartBtn\n"
+         "tap m_RestartBtn\nuntil m_YesBtn",
+         "m_YesBtn", "play 0\nwait 1\nexpect LevelTimes_0_2 2"},
+    };
+    for (const auto& [opening, button, expected] : cases)
+    {
+        Play(Format("restart\ninclude setup/shopper.play\n{0}", opening));
+        const Vec2 at = *Screen::TapPoint(Named(button));
+        Play(Format("tap {0}\nwait 0.32\ntap {1} {2}\nwait 2\n{3}", button, at.x, at.y, expected));
+    }
+}
+
+TEST_F(ShopTest, AVideoThatOutlivesItsDialogGivesNothing)
+{
+    for (const char* opening : {"open Prefab/Dialog/CoinShopDialog", "include setup/open_shop.play\nreveal m_VideoBtn"})
+    {
+        Play(Format("restart\ninclude setup/shopper.play\nwait 1\n{0}\ntap m_VideoBtn", opening));
+        UIManager::Instance().CloseAllUI();
+        Play("include setup/watch_video.play\nexpect PropCoinNum 500");
+    }
+}
+
 TEST_F(ShopTest, TheCoinShopClosesForWhatItHasNoPacksOf)
 {
     Play("include setup/shopper.play\nwait 1");
@@ -94,31 +210,22 @@ TEST_F(ShopTest, TheCoinShopClosesForWhatItHasNoPacksOf)
     Play("wait 1\nabsent CoinShopDialog");
 }
 
-TEST_F(ShopTest, AVideoThatOutlivesItsDialogGivesNothing)
-{
-    Play("include setup/shopper.play\nwait 1\nopen Prefab/Dialog/CoinShopDialog\ntap m_VideoBtn");
-    UIManager::Instance().CloseAllUI();
-    Play("include setup/watch_video.play\nexpect PropCoinNum 500");
-}
-
-TEST_F(ShopTest, TheCatsPrizesAreGrantedOnceOnClosing)
+TEST_F(ShopTest, TheCatsPrizesAreGrantedOnceAsTheyAreWon)
 {
     Play("include setup/shopper.play\nwait 1\nopen Prefab/Dialog/VideoCatGiftDialog\n"
          "tap Middle/m_GiftBtn\ninclude setup/break_off_video.play\nabsent Received");
     const int before = Worth();
     for (const std::string bag : {"Middle", "Right", "Left"})
         Play("wait 1\ntap " + bag + "/m_GiftBtn\ninclude setup/watch_video.play");
-    EXPECT_EQ(Worth(), before);
-
-    Play("until VideoCatGiftDialog/m_ClaimBtn\ntap 540 900");
     const int worth = Worth();
     EXPECT_GE(worth, before + 40 + 160 + 200);
     EXPECT_LE(worth, before + 80 + 160 + 320);
-    Play("tap 540 900\nwait 1\nrestart\nwait 0.1");
+
+    Play("until VideoCatGiftDialog/m_ClaimBtn\ntap 540 900\nwait 1\nabsent VideoCatGiftDialog\nrestart\nwait 0.1");
     EXPECT_EQ(Worth(), worth);
 }
 
-TEST_F(ShopTest, TheCatsPrizesSurviveQuitting)
+TEST_F(ShopTest, TheCatsPrizesSurviveAKill)
 {
     Play("include setup/shopper.play");
     // With the dialog open, and in the middle of the next video.
@@ -126,7 +233,7 @@ TEST_F(ShopTest, TheCatsPrizesSurviveQuitting)
     {
         Play("wait 1\nopen Prefab/Dialog/VideoCatGiftDialog");
         const int before = Worth();
-        Play("tap Left/m_GiftBtn\ninclude setup/watch_video.play\n" + next + "\nrestart\nwait 0.1");
+        Play("tap Left/m_GiftBtn\ninclude setup/watch_video.play\n" + next + "\nkill\nwait 0.1");
         const int won = Worth() - before;
         EXPECT_TRUE(won == 40 || won == 50 || won == 80) << won;
     }

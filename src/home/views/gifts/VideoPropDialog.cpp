@@ -107,7 +107,17 @@ std::string VideoPropDialog::GetTitle() const
 
 void VideoPropDialog::UpdateADFreePrivilege()
 {
+    ShowADFreeUI();
+    ShowSkipADUI();
+}
+
+void VideoPropDialog::ShowADFreeUI()
+{
     m_RectADFree->Show();
+}
+
+void VideoPropDialog::ShowSkipADUI()
+{
     m_SkipADBtn->SetActive(!IAPManager::Instance().IsADFreeSubscribed());
 }
 

@@ -22,6 +22,9 @@ protected:
 private:
     std::string GetTitle() const;
     void UpdateADFreePrivilege();
+    // The badge in place of the video icon, for a player free of ads.
+    void ShowADFreeUI();
+    void ShowSkipADUI();
     void OnClickCloseBtn();
     void OnClickCoinBtn();
     void OnClickVideoBtn();

@@ -21,14 +21,9 @@ using Zorvane::AnalyticsManager;
 
 namespace
 {
-Action Shows(const char* path)
+void Browse(const std::string& address)
 {
-    return [path] { UIManager::Instance().ShowUI(path); };
-}
-
-Action Browses(std::string address)
-{
-    return [address = std::move(address)] { Provided<Browser>().Open(address); };
+    Provided<Browser>().Open(address);
 }
 } // namespace
 
@@ -42,14 +37,14 @@ void SettingDialog::Bind(Fields& fields)
 void SettingDialog::OnCreate()
 {
     using namespace AnalyticsEvents;
-    Wire(*m_CloseBtn, Click_Setting_Close, [this] { CloseSelf(); });
-    Wire(*m_LanguageBtn, Click_Setting_Language, Shows(UIPath::LanguageDialog));
-    Wire(*m_TutorialsBtn, Click_Setting_Tutorials, [this] { ReplayTutorial(); });
-    Wire(*m_ContactUSBtn, Click_Setting_ContactUS, [this] { ContactUs(); });
-    Wire(*m_SubsBtn, Click_Setting_Subs, Browses(InternationalizationDefine::SubscriptionManageUrl()));
-    Wire(*m_VolunteerBtn, Click_Setting_Volunteer_Translate, Shows(UIPath::VolunteerTranslateDialog));
-    Wire(*m_TermBtn, Click_Setting_Terms, Browses(InternationalizationDefine::TermsUrl()));
-    Wire(*m_PrivacyBtn, Click_Setting_Privacy, Browses(InternationalizationDefine::PrivacyUrl()));
+    Wire(*m_CloseBtn, Click_Setting_Close, &SettingDialog::OnClickCloseBtn);
+    Wire(*m_LanguageBtn, Click_Setting_Language, &SettingDialog::OnClickLanguageBtn);
+    Wire(*m_TutorialsBtn, Click_Setting_Tutorials, &SettingDialog::OnClickTutorialsBtn);
+    Wire(*m_ContactUSBtn, Click_Setting_ContactUS, &SettingDialog::OnClickContactUSBtn);
+    Wire(*m_SubsBtn, Click_Setting_Subs, &SettingDialog::OnClickSubsBtn);
+    Wire(*m_VolunteerBtn, Click_Setting_Volunteer_Translate, &SettingDialog::OnClickVolunteerBtn);
+    Wire(*m_TermBtn, Click_Setting_Terms, &SettingDialog::OnClickTermBtn);
+    Wire(*m_PrivacyBtn, Click_Setting_Privacy, &SettingDialog::OnClickPrivacyBtn);
 
     EventManager::Instance().RegisterEvent(EventName::UpdateLanguage, this, &SettingDialog::UpdateLanguage);
     UpdateLanguage();
@@ -57,11 +52,11 @@ void SettingDialog::OnCreate()
     AnalyticsManager::SendEvent(Dialog_Setting_Show);
 }
 
-void SettingDialog::Wire(ButtonTouchEffect& button, const char* event, Action action)
+void SettingDialog::Wire(ButtonTouchEffect& button, const char* event, void (SettingDialog::*handler)())
 {
-    button.AddListener(this, [event, action = std::move(action)] {
+    button.AddListener(this, [this, event, handler] {
         AnalyticsManager::SendEvent(event);
-        action();
+        (this->*handler)();
     });
 }
 
@@ -70,15 +65,45 @@ void SettingDialog::UpdateLanguage()
     m_LanguageText->SetText(LanguageController::Instance().GetCurrentLanguage());
 }
 
-void SettingDialog::ReplayTutorial()
+void SettingDialog::OnClickCloseBtn()
+{
+    CloseSelf();
+}
+
+void SettingDialog::OnClickLanguageBtn()
+{
+    UIManager::Instance().ShowUI(UIPath::LanguageDialog);
+}
+
+void SettingDialog::OnClickTutorialsBtn()
 {
     PlayerDataModule::Instance().SetTutorialState(true);
     CloseSelf();
     SceneController::Instance().LoadScene(GameScene::FirstGame);
 }
 
-void SettingDialog::ContactUs()
+void SettingDialog::OnClickContactUSBtn()
 {
     Zorvane::StatusManager::Feedback();
     CloseSelf();
+}
+
+void SettingDialog::OnClickTermBtn()
+{
+    Browse(InternationalizationDefine::TermsUrl());
+}
+
+void SettingDialog::OnClickPrivacyBtn()
+{
+    Browse(InternationalizationDefine::PrivacyUrl());
+}
+
+void SettingDialog::OnClickSubsBtn()
+{
+    Browse(InternationalizationDefine::SubscriptionManageUrl());
+}
+
+void SettingDialog::OnClickVolunteerBtn()
+{
+    UIManager::Instance().ShowUI(UIPath::VolunteerTranslateDialog);
 }

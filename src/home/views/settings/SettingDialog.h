@@ -13,11 +13,17 @@ protected:
     void OnCreate() override;
 
 private:
-    // The button reports `event` and then acts.
-    void Wire(ButtonTouchEffect& button, const char* event, Action action);
+    // The button reports `event` and then runs its handler.
+    void Wire(ButtonTouchEffect& button, const char* event, void (SettingDialog::*handler)());
     void UpdateLanguage();
-    void ReplayTutorial();
-    void ContactUs();
+    void OnClickCloseBtn();
+    void OnClickLanguageBtn();
+    void OnClickTutorialsBtn();
+    void OnClickContactUSBtn();
+    void OnClickTermBtn();
+    void OnClickPrivacyBtn();
+    void OnClickSubsBtn();
+    void OnClickVolunteerBtn();
 
     Ref<ButtonTouchEffect> m_CloseBtn;
     Ref<ButtonTouchEffect> m_LanguageBtn;

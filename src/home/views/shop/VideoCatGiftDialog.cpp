@@ -78,18 +78,6 @@ void VideoCatGiftDialog::OnShow(const AnyList&)
     AnalyticsManager::SendEvent(AnalyticsEvents::Show_CatGift_Video);
 }
 
-// A game that is put away may never be resumed. A video pauses it too.
-void VideoCatGiftDialog::OnPause(bool isPaused)
-{
-    if (isPaused && !Zorvane::AdManager::IsAdShown())
-        GrantRewards(false);
-}
-
-void VideoCatGiftDialog::OnDestroy()
-{
-    GrantRewards(true);
-}
-
 std::optional<RewardInfo> VideoCatGiftDialog::GetRandomRewardData(int level) const
 {
     return CatGiftConfig::GetRewardAfter(m_FirstProp, level);
@@ -101,7 +89,7 @@ void VideoCatGiftDialog::OnClaimClick(int index, const RewardInfo& reward)
     if (++m_Level == 1)
         m_FirstProp = prop;
     m_PropRewardDic[prop] += reward.m_Count;
-    m_Owed[prop] += reward.m_Count;
+    GrantReward(prop, reward.m_Count);
     ShowWonProp(index, prop, reward.m_Count);
     EventManager::Instance().TriggerEvent(EventName::CatGiftUpLevel);
 
@@ -146,19 +134,32 @@ void VideoCatGiftDialog::OfferClaim()
     m_ClaimText->ScaleTo(1, PromptSeconds).Then([this] { m_ClaimBtn->SetActive(true); });
 }
 
-void VideoCatGiftDialog::GrantRewards(bool isUpdateNum)
+// A prize is the player's as soon as its video has been watched, so that it is saved with that frame and no way of
+// leaving the game loses it. The counters take it when it flies to them on closing.
+void VideoCatGiftDialog::GrantReward(PropType prop, int count)
 {
-    for (const auto& [prop, count] : std::exchange(m_Owed, {}))
-        PlayerDataModule::Instance().AddProp(prop, count, ResourceType::VideoCatGift, AnalyticPropCart::VideoReward,
-                                             isUpdateNum);
+    PlayerDataModule::Instance().AddProp(prop, count, ResourceType::VideoCatGift, AnalyticPropCart::VideoReward, false);
+}
+
+// A dialog swept away with the screen under it still sends its prizes to their counters.
+void VideoCatGiftDialog::OnDestroy()
+{
+    if (EventManager::CheckInstance())
+        FlyPrizes();
+}
+
+void VideoCatGiftDialog::FlyPrizes()
+{
+    if (std::exchange(m_HasFlown, true))
+        return;
+    for (const auto& [prop, count] : m_PropRewardDic)
+        Shop::FlyToCounter(prop, count, m_RewardRect->WorldPosition(), false);
 }
 
 void VideoCatGiftDialog::ClaimAndClose()
 {
     Zorvane::AdManager::ClearRewardHandler();
-    GrantRewards(false);
-    for (const auto& [prop, count] : m_PropRewardDic)
-        Shop::FlyToCounter(prop, count, m_RewardRect->WorldPosition(), false);
+    FlyPrizes();
     CloseSelf();
 
     if (m_PropRewardDic.empty() &&

@@ -11,8 +11,8 @@ class CatGiftItem;
 class ObjProp;
 class Text;
 
-// Three cats in bags, each opened by a video and better than the one before. What they gave is granted when the dialog
-// closes, or before that if the game is put away.
+// Three cats in bags, each opened by a video and better than the one before. What they give is granted at once and
+// flies to its counter when the dialog closes.
 class VideoCatGiftDialog : public UIBase
 {
 public:
@@ -28,7 +28,6 @@ protected:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnShow(const AnyList& parameters) override;
-    void OnPause(bool isPaused) override;
     void OnDestroy() override;
 
 private:
@@ -36,7 +35,8 @@ private:
     void ShowSkipButton();
     void ShowWonProp(int index, PropType prop, int count);
     void OfferClaim();
-    void GrantRewards(bool isUpdateNum);
+    void GrantReward(PropType prop, int count);
+    void FlyPrizes();
     void ClaimAndClose();
 
     Ref<ButtonTouchEffect> m_CloseBtn;
@@ -51,7 +51,7 @@ private:
     // Bags opened so far.
     int m_Level = 0;
     PropType m_FirstProp = PropType::Coin;
-    // All that was won, and the part of it that the player does not have yet.
+    // All that was won, to fly to the counters on closing.
     std::map<PropType, int> m_PropRewardDic;
-    std::map<PropType, int> m_Owed;
+    bool m_HasFlown = false;
 };

@@ -68,17 +68,27 @@ void DailySignInRewardDialog::OnShow(const AnyList& /*parameters*/)
     for (const Ref<SignInRewardItem>& item : m_SignInRewardItems)
         item->Hide();
     UpdateData();
-    m_RectADFree->Show();
+    ShowADFreeUI();
 }
 
 void DailySignInRewardDialog::UpdateData()
 {
+    for (size_t i = 0; i < m_RewardInfoList.size(); ++i)
+        ShowRewardData(i);
+}
+
+void DailySignInRewardDialog::ShowRewardData(size_t i)
+{
     const std::vector<Vec2> positions = Positions(m_RewardInfoList.size());
-    for (size_t i = 0; i < std::min(m_RewardInfoList.size(), positions.size()); ++i)
-    {
-        const RewardInfo& reward = m_RewardInfoList[i];
-        ItemOf(reward).Show(reward.m_Count * Multiplier(), m_IsTenPass, positions[i]);
-    }
+    if (i >= positions.size())
+        return;
+    const RewardInfo& reward = m_RewardInfoList[i];
+    ItemOf(reward).Show(reward.m_Count * Multiplier(), m_IsTenPass, positions[i]);
+}
+
+void DailySignInRewardDialog::ShowADFreeUI()
+{
+    m_RectADFree->Show();
 }
 
 int DailySignInRewardDialog::Multiplier() const

@@ -19,6 +19,9 @@ protected:
 
 private:
     void UpdateData();
+    // The row at `i`, where its count of rows puts it.
+    void ShowRewardData(size_t i);
+    void ShowADFreeUI();
     int Multiplier() const;
     SignInRewardItem& ItemOf(const RewardInfo& reward) const;
     void OnClickClaimBtn();

@@ -22,8 +22,8 @@ void ModeSelectDialog::Bind(Fields& fields)
 void ModeSelectDialog::OnCreate()
 {
     m_CloseBtn->AddListener(this, [this] { OnClickResumeBtn(); });
-    m_NormalBtn->AddListener(this, [this] { Choose(GameMode::Normal, AnalyticsEvents::Click_Mode_Normal); });
-    m_HeroBtn->AddListener(this, [this] { Choose(GameMode::Hero, AnalyticsEvents::Click_Mode_Hero); });
+    m_NormalBtn->AddListener(this, [this] { OnClickNormalBtn(); });
+    m_HeroBtn->AddListener(this, [this] { OnClickHeroBtn(); });
     m_GuideBtn->AddListener(this, [this] { OnClickGuideBtn(); });
     MarkCurrentMode();
 }
@@ -52,6 +52,16 @@ void ModeSelectDialog::Choose(GameMode mode, const char* event)
     }
     AnalyticsManager::SendEvent(event);
     CloseSelf();
+}
+
+void ModeSelectDialog::OnClickNormalBtn()
+{
+    Choose(GameMode::Normal, AnalyticsEvents::Click_Mode_Normal);
+}
+
+void ModeSelectDialog::OnClickHeroBtn()
+{
+    Choose(GameMode::Hero, AnalyticsEvents::Click_Mode_Hero);
 }
 
 void ModeSelectDialog::OnClickResumeBtn()

@@ -16,6 +16,8 @@ protected:
 private:
     void MarkCurrentMode();
     void Choose(GameMode mode, const char* event);
+    void OnClickNormalBtn();
+    void OnClickHeroBtn();
     void OnClickResumeBtn();
     void OnClickGuideBtn();
 

@@ -44,13 +44,18 @@ void ShopSubscriptionItem::OnFirstFrame()
 
 void ShopSubscriptionItem::UpdateUI()
 {
+    const IAPManager& store = IAPManager::Instance();
+    const bool isAllBought = store.IsADFreeSubscribed() && store.IsSubscribed();
+    m_Obj->SetActive(!isAllBought);
+    if (!isAllBought)
+        Show(false);
+}
+
+void ShopSubscriptionItem::Show(bool /*useAni*/)
+{
     const bool isADFree = IAPManager::Instance().IsADFreeSubscribed();
     const bool isSubscribed = IAPManager::Instance().IsSubscribed();
-    const int onOffer = !isADFree + !isSubscribed;
-    m_Obj->SetActive(onOffer > 0);
-    if (onOffer == 0)
-        return;
-    m_SubscriptionPageView->Init(onOffer, isADFree, isSubscribed);
+    m_SubscriptionPageView->Init(!isADFree + !isSubscribed, isADFree, isSubscribed);
     m_TryText->SetTerm(LanguageKey::subscription_message, SubscriptionPanel::ListPrice);
     AnalyticsManager::SendEvent(AnalyticsEvents::Show_Subscription_ShopItem);
 }

@@ -30,7 +30,10 @@ private:
         Vertical,
     };
 
+    // Hides the row once both subscriptions are held.
     void UpdateUI();
+    // The pages of what is still on offer. How it appears is the same either way.
+    void Show(bool useAni);
     void CheckDirection(Vec2 position);
 
     // All that shows. It lies below this item, which so goes on listening while it is hidden.

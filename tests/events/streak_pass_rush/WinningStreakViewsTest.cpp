@@ -2,6 +2,7 @@
 #include "app/ui/UIManager.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineLayout.h"
 #include "engine/ui/Text.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
 #include "events/streak_pass_rush/views/streak/WinningStreakActivityBtn.h"
@@ -124,6 +125,39 @@ TEST_F(WinningStreakViews, StoppingTheEntrysCountdownStopsItHoweverOftenItWasSho
     entry.StopTime();
     Play("wait 2");
     EXPECT_EQ(label.GetText(), later);
+}
+
+TEST_F(WinningStreakViews, LeftoversAddUpByKindInTheirPlaces)
+{
+    const struct
+    {
+        const char* ids;
+        std::vector<std::pair<std::string, Vec2>> tiles;
+        // Between the clock and a time.
+        float spacing;
+    } cases[] = {
+        {"1,2", {{"+100", {0, -150}}, {"+1", {-180, 150}}, {"+1", {180, 150}}}, 0},
+        {"3,8", {{"90m", {0, 0}}}, 6},
+        {"8", {{"1h", {0, 0}}}, 6},
+    };
+    for (const auto& [ids, tiles, spacing] : cases)
+    {
+        Play(Format("restart\ninclude streak/setup/tuesday.play\nset LastUnclaimedRewardsIds text {0}\nwait 1", ids));
+        std::vector<const WinningStreakPropPsItem*> shown;
+        for (const auto* tile :
+             Dialog(UIPath::WinningStreakRewardClaimDialog).GetComponentsInChildren<WinningStreakPropPsItem>())
+        {
+            if (tile->IsActive())
+                shown.push_back(tile);
+        }
+        ASSERT_EQ(shown.size(), tiles.size()) << ids;
+        for (size_t i = 0; i < tiles.size(); ++i)
+        {
+            EXPECT_EQ(shown[i]->Find("m_NumText")->GetComponent<Text>()->GetText(), tiles[i].first) << ids;
+            EXPECT_EQ(shown[i]->AnchoredPosition(), tiles[i].second) << ids;
+            EXPECT_EQ(shown[i]->Find("m_TextHLG")->GetComponent<HorizontalLayout>()->Spacing().x, spacing) << ids;
+        }
+    }
 }
 
 TEST_F(WinningStreakViews, AllLeftoversGetATileOfTheirOwnAndArePaidOnce)

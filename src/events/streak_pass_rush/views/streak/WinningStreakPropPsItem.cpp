@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LineLayout.h"
 #include "engine/ui/Text.h"
 #include "events/streak_pass_rush/views/streak/WinningStreakToastItem.h"
 
@@ -14,6 +15,8 @@ namespace
 {
 // The darker props' colours would not read on the tile.
 constexpr float Lightening = 0.45f;
+// Between the clock and the time.
+constexpr float TimeSpacing = 6;
 
 // A timed reward counts as the prop that it frees.
 PropType PropOf(const RewardInfo& reward)
@@ -42,10 +45,16 @@ void WinningStreakPropPsItem::Init(const RewardInfo& reward)
     const PropType prop = PropOf(reward);
     m_PropImage->SetSprite(RewardIcons::Of(prop));
     m_PropImage->SetNativeSize();
-    m_NumText->SetText(WinningStreakToastItem::AmountText(reward, "+"));
+    SetText(reward);
     const Color color = Lerp(GameDefine::GetPropColor(prop), Color{1, 1, 1, 1}, Lightening);
     m_NumText->SetColor(color);
     m_LimitTimeIcon->SetColor(color);
+}
+
+void WinningStreakPropPsItem::SetText(const RewardInfo& reward)
+{
     m_LimitTimeIcon->SetActive(reward.IsTimed());
+    m_NumText->SetText(WinningStreakToastItem::AmountText(reward, "+"));
+    m_TextHLG->SetSpacing(reward.IsTimed() ? TimeSpacing : 0);
     Layout::RebuildNow(*m_TextHLG);
 }

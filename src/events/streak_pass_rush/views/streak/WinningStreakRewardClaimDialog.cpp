@@ -56,9 +56,14 @@ void WinningStreakRewardClaimDialog::OnCreate()
 
 void WinningStreakRewardClaimDialog::OnShow(const AnyList&)
 {
-    m_Data = WinningStreakManager::Instance().SumLastUnclaimedRewards();
+    InitData();
     InitUI();
     AnalyticsManager::SendEvent(AnalyticsEvents::DreamUpClaim_Dialog_Show);
+}
+
+void WinningStreakRewardClaimDialog::InitData()
+{
+    m_Data = WinningStreakManager::Instance().SumLastUnclaimedRewards();
 }
 
 void WinningStreakRewardClaimDialog::InitUI()
@@ -84,7 +89,7 @@ void WinningStreakRewardClaimDialog::ShowItemPos()
     const Arrangement& arrangement = Arrangements[std::min(m_ItemList.size(), std::size(Arrangements) - 1)];
     for (size_t i = 0; i < arrangement.m_Positions.size(); ++i)
     {
-        m_ItemList[i]->SetAnchoredPosition(arrangement.m_Positions[i]);
+        m_ItemList[i]->ShowPos(arrangement.m_Positions[i]);
         m_ItemList[i]->SetScale(arrangement.m_Scale);
     }
 }
@@ -93,9 +98,14 @@ void WinningStreakRewardClaimDialog::OnClickClaimBtn()
 {
     if (std::exchange(m_IsClaimed, true))
         return;
-    WinningStreakManager::Instance().ClaimLastUnclaimedRewards();
+    AddProps();
     CloseSelf();
     AnalyticsManager::SendEvent(AnalyticsEvents::Click_DreamUpClaim_Dialog_Claim);
+}
+
+void WinningStreakRewardClaimDialog::AddProps()
+{
+    WinningStreakManager::Instance().ClaimLastUnclaimedRewards();
 }
 
 void WinningStreakRewardClaimDialog::OnClose(Sequence)
@@ -109,7 +119,7 @@ void WinningStreakRewardClaimDialog::OnClose(Sequence)
 
 void WinningStreakRewardClaimDialog::Fly(const RewardInfo& reward) const
 {
-    const Vec2 start = m_ItemDict.at(reward.m_RewardType)->WorldPosition();
+    const Vec2 start = m_ItemDict.at(reward.m_RewardType)->GetPos();
     if (reward.m_RewardType == RewardType::Coin)
     {
         EventManager::Instance().TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, start);

@@ -18,10 +18,12 @@ protected:
     void OnClose(Sequence sequence) override;
 
 private:
+    void InitData();
     void InitUI();
     void ShowPropItem(const RewardInfo& reward);
     void ShowItemPos();
     void OnClickClaimBtn();
+    void AddProps();
     void Fly(const RewardInfo& reward) const;
 
     Ref<WinningStreakPropPsItem> m_Item;

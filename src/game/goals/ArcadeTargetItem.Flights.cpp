@@ -164,22 +164,34 @@ void ArcadeTargetItem::ShowFindIce(float delayTime)
 void ArcadeTargetItem::ShowFindButterfly(Vec2 startPos, int count)
 {
     for (int i = 0; i < count; ++i)
-        FlyButterfly(startPos + ButterflyLift, i % 2 == 1, ButterflyInterval * static_cast<float>(i));
+    {
+        Rig& butterfly = SetButterfly(startPos + ButterflyLift);
+        DoButterFlyAni(butterfly, GetButterflyPath(butterfly.LocalPosition(), i % 2 == 1),
+                       ButterflyInterval * static_cast<float>(i));
+    }
 }
 
-void ArcadeTargetItem::FlyButterfly(Vec2 startPos, bool isUpper, float delayTime)
+Rig& ArcadeTargetItem::SetButterfly(Vec2 start)
 {
+    Rig& butterfly = CopyOf(*m_ButterFlyAni);
+    butterfly.SetWorldPosition(start);
+    butterfly.SetScale(0);
+    butterfly.Loop("animation");
+    return butterfly;
+}
+
+void ArcadeTargetItem::DoButterFlyAni(Rig& flier, const std::vector<Vec2>& path, float delayTime)
+{
+    const Ref<Rig> butterfly = &flier;
+    const Vec2 startPos = flier.WorldPosition();
     const Ref<Particles> hatching = &CopyOf(*m_ButterflyShow);
     const Ref<Particles> trail = &CopyOf(*m_ButterflyTrail);
-    const Ref<Rig> butterfly = &CopyOf(*m_ButterFlyAni);
+    // Over its trail, and under the burst where it lands.
+    flier.SetAsLastSibling();
     const Ref<Particles> landing = &CopyOf(*m_ButterflyEnd);
     hatching->SetWorldPosition(startPos);
     trail->SetWorldPosition(startPos);
-    butterfly->SetWorldPosition(startPos);
-    butterfly->SetScale(0);
-    butterfly->Loop("animation");
 
-    const std::vector<Vec2> path = GetButterflyPath(butterfly->LocalPosition(), isUpper);
     const float settleAt = delayTime + ButterflySeconds - ButterflySettleSeconds;
     Animate()
         .Wait(delayTime)

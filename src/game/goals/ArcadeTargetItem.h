@@ -77,7 +77,9 @@ private:
     template <class Part>
     Part& CopyOf(const Part& part);
     void DOFlyAni(SceneObject& copy, const Flight& flight);
-    void FlyButterfly(Vec2 startPos, bool isUpper, float delayTime);
+    // A butterfly at `start`, too small to be seen until it takes off.
+    Rig& SetButterfly(Vec2 start);
+    void DoButterFlyAni(Rig& butterfly, const std::vector<Vec2>& path, float delayTime);
     void Land(int remainNum);
 
     Ref<Node> m_Picture;

@@ -33,7 +33,7 @@ void HammerToastUI::Bind(Fields& fields)
 void HammerToastUI::OnCreate()
 {
     EventManager::Instance().RegisterEvent(EventName::ShowHammerToast, this, &HammerToastUI::ShowHammerToast);
-    EventManager::Instance().RegisterEvent(EventName::HideHammerToast, this, &HammerToastUI::HideToast);
+    EventManager::Instance().RegisterEvent(EventName::HideHammerToast, this, &HammerToastUI::HideHammerToast);
     m_ToastCloseBtn->AddListener(this, [this] {
         HideToast();
         PlayerPrefsUtil::SetBool(GetKey(), false);
@@ -87,6 +87,12 @@ Vec2 HammerToastUI::GetNewPos() const
     if (toast.max.y > screen.max.y)
         position.y = TopY;
     return position;
+}
+
+void HammerToastUI::HideHammerToast()
+{
+    if (PlayerPrefsUtil::GetBool(GetKey(), true))
+        HideToast();
 }
 
 void HammerToastUI::HideToast()

@@ -17,6 +17,7 @@ private:
     // Under which it is stored whether this prop's note may still show.
     const char* GetKey() const;
     void ShowHammerToast(const EventInfo& info);
+    void HideHammerToast();
     // Its position, brought onto the screen.
     Vec2 GetNewPos() const;
     void HideToast();

@@ -52,7 +52,7 @@ void HammerUI::OnCreate()
 {
     EventManager& events = EventManager::Instance();
     events.RegisterEvent(EventName::ShowBombUI, this, &HammerUI::ShowBombUI);
-    events.RegisterEvent(EventName::ArcadeCancelHammerMode, this, &HammerUI::Hide);
+    events.RegisterEvent(EventName::ArcadeCancelHammerMode, this, &HammerUI::CancelHammerMode);
     events.RegisterEvent(EventName::ArcadeUseHammerProp, this, &HammerUI::UseHammerProp);
 }
 

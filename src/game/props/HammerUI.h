@@ -26,6 +26,7 @@ private:
     // `parent` lies on the bottom right cell of the area.
     void Show(Node& parent, bool isPlayAni, bool isShowArrows);
     void Hide();
+    void CancelHammerMode() { Hide(); }
     void SetIsShowArrows(bool isShown);
     void UseHammerProp(const EventInfo& info);
     void UseProp();

@@ -39,7 +39,7 @@ void HammerUseUI::Bind(Fields& fields)
 
 void HammerUseUI::OnCreate()
 {
-    m_CancelBtn->AddListener(this, [] { EventManager::Instance().TriggerEvent(EventName::ArcadeCancelHammerMode); });
+    m_CancelBtn->AddListener(this, [this] { OnClickCancelBtn(); });
     m_ConfirmBtn->AddListener(this, [this] { OnClickConfirmBtn(); });
 
     EventManager& events = EventManager::Instance();
@@ -116,6 +116,12 @@ void HammerUseUI::UpdateButtons()
     const Color propColor = m_PropType == PropType::Hammer ? HammerColor : BombColor;
     m_ConfirmImage->SetColor(m_HasTarget ? propColor : DisableColor);
     m_ConfirmText->SetColor(m_HasTarget ? Colors::White : DisableTextColor);
+}
+
+// The bar closes on the event, as it does when the level is left while aiming.
+void HammerUseUI::OnClickCancelBtn()
+{
+    EventManager::Instance().TriggerEvent(EventName::ArcadeCancelHammerMode);
 }
 
 void HammerUseUI::OnClickConfirmBtn()

@@ -21,6 +21,7 @@ private:
     void UpdateBottomUI();
     void UpdateHammerBtnState(int targetCount);
     void UpdateButtons();
+    void OnClickCancelBtn();
     void OnClickConfirmBtn();
 
     Ref<Node> m_Obj;

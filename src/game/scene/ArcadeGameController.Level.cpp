@@ -178,6 +178,11 @@ void ArcadeGameController::GameStart(BoostPropType booster)
         GameStart();
 }
 
+void ArcadeGameController::BoostAniDone()
+{
+    m_CollectBoard->ShowRewardBoostProp();
+}
+
 void ArcadeGameController::GameStart()
 {
     ShowHintTipText();

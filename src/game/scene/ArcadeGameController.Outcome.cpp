@@ -8,6 +8,7 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/storage/PlayerPrefsUtil.h"
 #include "app/ui/MoneyButton.h"
+#include "board/ArcadeCollectBoard.h"
 #include "engine/core/Clock.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
 #include "game/background/BGCanvas.h"
@@ -99,6 +100,11 @@ void ArcadeGameController::AddCompleteScore(int addScore)
         }
         showPassExperience();
     });
+}
+
+void ArcadeGameController::PlayCompleteAni()
+{
+    m_CollectBoard->PlayCompleteCellAni();
 }
 
 void ArcadeGameController::GameFailure()

@@ -70,9 +70,9 @@ void ArcadeGameController::RegisterLevelEvents()
     on(EventName::ArcadeReady, &ArcadeGameController::GameReady);
     on(EventName::UseBoost, [this](const EventInfo& info) { UseBoost(info.Value.As<BoostPropType>()); });
     on(EventName::ArcadeStart, [this](const EventInfo& info) { GameStart(info.Value.As<BoostPropType>()); });
-    on(EventName::BoostAniDone, [this] { m_CollectBoard->ShowRewardBoostProp(); });
-    on(EventName::BoostUIShowDone, [this] { GameStart(); });
-    on(EventName::CompleteEggAniDone, [this] { m_CollectBoard->PlayCompleteCellAni(); });
+    on(EventName::BoostAniDone, &ArcadeGameController::BoostAniDone);
+    on(EventName::BoostUIShowDone, &ArcadeGameController::BoostUIShowDone);
+    on(EventName::CompleteEggAniDone, &ArcadeGameController::PlayCompleteAni);
     on(EventName::ArcadeRestart, [this](const EventInfo& info) { GameRestart(info.Value.As(EnterType::Home)); });
     on(EventName::ArcadeRevive, &ArcadeGameController::GameRevive);
     on(EventName::UI_EVENT_EXIST_SHOW_DIALOG, &ArcadeGameController::ExistShowDialog);
@@ -102,9 +102,7 @@ void ArcadeGameController::RegisterPlayEvents()
     on(EventName::UpdateAutoHintState, &ArcadeGameController::UpdateAutoHintState);
     on(EventName::GuideStart, [this](const EventInfo& info) { GuideStart(info.Value.As<bool>()); });
     on(EventName::NumberCarnivalCollectNum, &ArcadeGameController::OnCollectNumber);
-    on(EventName::DOBoardShake, [this](const EventInfo& info) {
-        m_CollectBoard->DoBoardShake(info.Value.As(BoardShakeData::CreateStrengtData(0)));
-    });
+    on(EventName::DOBoardShake, &ArcadeGameController::DoBoardShake);
 }
 
 void ArcadeGameController::OnFirstFrame()
@@ -128,6 +126,12 @@ void ArcadeGameController::OnFirstFrame()
                           .m_FailureAction = {this, [this] { GameFailure(); }}});
     IAPManager::Instance().UpdateShowData();
     GameReady();
+}
+
+// Without a shake of its own, the strong one at once.
+void ArcadeGameController::DoBoardShake(const EventInfo& info)
+{
+    m_CollectBoard->DoBoardShake(info.Value.As(BoardShakeData::CreateStrengtData(0)));
 }
 
 void ArcadeGameController::OnFocus(bool hasFocus)

@@ -70,10 +70,16 @@ private:
     void ShowLevelLabel();
     void UseBoost(BoostPropType booster);
     void GameStart(BoostPropType booster);
+    // The reel has stopped, and the board shows the booster taking effect.
+    void BoostAniDone();
+    void BoostUIShowDone() { GameStart(); }
     void GameStart();
     void ShowStartDialog();
     void GameRestart(EnterType enterType);
     void GameRevive();
+    // The egg has hatched over the complete screen: what is left on the board goes.
+    void PlayCompleteAni();
+    void DoBoardShake(const EventInfo& info);
     void SaveGameHistory();
     void ExistShowDialog();
     void CloseAllDialog();

@@ -23,7 +23,12 @@ void NewbieDialog::Bind(Fields& fields)
 void NewbieDialog::OnCreate()
 {
     m_BgBtn->m_Clicked.Connect(this, [] { EventManager::Instance().TriggerEvent(EventName::HideNewbieRewardToast); });
-    m_CloseBtn->AddListener(this, [this] { CloseSelf(); });
+    m_CloseBtn->AddListener(this, [this] { OnClickCloseBtn(); });
+}
+
+void NewbieDialog::OnClickCloseBtn()
+{
+    CloseSelf();
 }
 
 void NewbieDialog::OnShow(const AnyList& /*parameters*/)

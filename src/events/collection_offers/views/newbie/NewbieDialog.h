@@ -22,6 +22,7 @@ private:
     void BuildDays();
     // A day that is not open gives the first.
     void OnCheckTab(int day);
+    void OnClickCloseBtn();
 
     Ref<ButtonTouchEffect> m_CloseBtn;
     Ref<Button> m_BgBtn;

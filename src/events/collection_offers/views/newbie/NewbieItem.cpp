@@ -25,7 +25,12 @@ void NewbieItem::OnCreate()
 {
     for (const char* name : {EventName::UpdateNewbieRedPoint, EventName::CloseDialog})
         EventManager::Instance().RegisterEvent(name, this, &NewbieItem::UpdateNewbieRedPoint);
-    m_Btn->AddListener(this, [] { UIManager::Instance().ShowUI(UIPath::NewbieDialog); });
+    m_Btn->AddListener(this, [this] { OnClickBtn(); });
+}
+
+void NewbieItem::OnClickBtn()
+{
+    UIManager::Instance().ShowUI(UIPath::NewbieDialog);
 }
 
 void NewbieItem::Show()

@@ -21,6 +21,7 @@ protected:
 
 private:
     void UpdateNewbieRedPoint();
+    void OnClickBtn();
 
     Ref<Node> m_Content;
     Ref<ButtonTouchEffect> m_Btn;

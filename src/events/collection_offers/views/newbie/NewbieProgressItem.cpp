@@ -102,8 +102,13 @@ void NewbieProgressItem::UpdateBoxUI()
 
 void NewbieProgressItem::UpdateClaimUI()
 {
-    m_ClaimBtn->SetActive(CanClaim());
-    if (CanClaim())
+    ShowClaimBtn(CanClaim());
+}
+
+void NewbieProgressItem::ShowClaimBtn(bool show)
+{
+    m_ClaimBtn->SetActive(show);
+    if (show)
         PlayBoxTipsClickAni();
 }
 

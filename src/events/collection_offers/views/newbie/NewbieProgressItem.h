@@ -29,6 +29,7 @@ private:
     bool CanClaim() const;
     void UpdateBoxUI();
     void UpdateLastRewardTips();
+    void ShowClaimBtn(bool show);
 
     void OnClickInfoBtn();
     void HideRewardToast(const EventInfo& info);

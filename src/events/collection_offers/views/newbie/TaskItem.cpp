@@ -49,7 +49,7 @@ void TaskItem::ShowUI()
     const NewbieTask& task = *m_NewbieTask;
     const RewardInfo& reward = task.m_RewardList.front();
     m_Reward->Show(reward);
-    m_Reward->SetCountColor(GameDefine::GetPropsColorSale(reward.RewardType2PropType()));
+    m_Reward->SetCountColor(GetPropColor());
 
     m_DesText->SetText(NewbieManager::GetDesStr(task.m_Type, task.m_Target));
     m_DesText->SetColor(m_DesTextColors.at(task.IsComplete()));
@@ -57,6 +57,11 @@ void TaskItem::ShowUI()
     m_ClaimBtn->SetActive(task.CanClaim());
     m_FinishObj->SetActive(task.IsComplete() && task.m_IsClaimed);
     ShowProgress();
+}
+
+Color TaskItem::GetPropColor() const
+{
+    return GameDefine::GetPropsColorSale(m_NewbieTask->m_RewardList.front().RewardType2PropType());
 }
 
 void TaskItem::ShowProgress()

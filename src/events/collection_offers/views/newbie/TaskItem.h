@@ -23,6 +23,8 @@ protected:
 private:
     void ShowUI();
     void ShowProgress();
+    // The colour of the amount, by the reward's prop.
+    Color GetPropColor() const;
     void OnClickClaimBtn();
     void PlayFlyPropAni(const std::vector<RewardInfo>& rewards);
     // A hand points at the first task that can ever be claimed.

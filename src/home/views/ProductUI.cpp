@@ -24,7 +24,12 @@ void ProductUI::ShowUI(const ProductData& product)
     if (product.m_SaleType != SaleType::None)
         return;
     const auto pack = std::ranges::find(LargePacks, product.m_ID);
-    m_PropImage->SetSprite(m_CoinSprites.at(pack != std::end(LargePacks) ? pack - LargePacks + 1 : 0));
-    m_PropImage->SetNativeSize();
+    const auto look = static_cast<size_t>(pack != std::end(LargePacks) ? pack - LargePacks + 1 : 0);
+    // A layout without that heap keeps the picture it has.
+    if (look < m_CoinSprites.size())
+    {
+        m_PropImage->SetSprite(m_CoinSprites[look]);
+        m_PropImage->SetNativeSize();
+    }
     m_CountText->SetNumber(product.m_CoinNum);
 }

@@ -16,8 +16,11 @@ void PropPsItem::Bind(Fields& fields)
 void PropPsItem::Init(PropType propType, int num)
 {
     SetActive(true);
-    m_PropImage->SetSprite(m_PropSprites.at(static_cast<size_t>(propType)));
-    m_PropImage->SetNativeSize();
+    if (const auto look = static_cast<size_t>(propType); look < m_PropSprites.size())
+    {
+        m_PropImage->SetSprite(m_PropSprites[look]);
+        m_PropImage->SetNativeSize();
+    }
     m_CountText->SetText(Format("+{0}", num));
     m_CountText->SetColor(GameDefine::GetPropColor(propType));
 }

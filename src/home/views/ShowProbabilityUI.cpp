@@ -48,7 +48,10 @@ void ShowProbabilityUI::Draw(const Odds& odds)
         row->SetActive(false);
     for (const auto& [kind, data] : odds)
     {
-        Node& row = *m_Rows.at(static_cast<size_t>(kind));
+        const auto index = static_cast<size_t>(kind);
+        if (index >= m_Rows.size())
+            continue;
+        Node& row = *m_Rows[index];
         row.SetActive(true);
         row.Find("Percent")->GetComponent<Text>()->SetText(Format("{0}%", data.probability));
         if (const Node* count = row.Find("Count"))

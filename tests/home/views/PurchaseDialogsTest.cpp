@@ -5,8 +5,11 @@
 #include "drive/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Text.h"
 #include "events/collection_offers/rules/ladders/OfferLadder.h"
 #include "home/rules/ProductData.h"
+#include "home/views/ProductUI.h"
 #include "home/views/PropPsItem.h"
 #include "home/views/ShowProbabilityUI.h"
 #include "support/SceneTest.h"
@@ -60,6 +63,29 @@ TEST_F(PurchaseDialogsTest, ABundleShowsACellForEachOfItsGoods)
     for (const PropPsItem* cell : dialog->Find("m_ItemContainer")->GetComponentsInChildren<PropPsItem>())
         places.push_back(cell->AnchoredPosition());
     EXPECT_THAT(places, ElementsAre(Vec2{0, -150}, Vec2{-180, 150}, Vec2{180, 150}));
+}
+
+TEST_F(PurchaseDialogsTest, WhatALayoutLacksIsLeftOutAndTheRestShown)
+{
+    m_Product.m_ID = "zq_coin_40";
+    Node& pack = *InstantiateText(R"(<Node class="ProductUI" m_CoinSprites="icons/coins_1">
+                                       <Image name="m_PropImage"/><Text name="m_CountText"/></Node>)",
+                                  nullptr);
+    pack.GetComponent<ProductUI>()->ShowUI(m_Product);
+    EXPECT_EQ(pack.Find("m_CountText")->GetComponent<Text>()->GetText(), "500");
+
+    Node& cell = *InstantiateText(R"(<Node class="PropPsItem" m_PropSprites="icons/coins_1 icons/hammer">
+                                       <Image name="m_PropImage"/><Text name="m_CountText"/></Node>)",
+                                  nullptr);
+    cell.GetComponent<PropPsItem>()->Init(PropType::Rocket, 2);
+    EXPECT_EQ(cell.Find("m_CountText")->GetComponent<Text>()->GetText(), "+2");
+
+    Node& bubble = *InstantiateText(R"(<Node class="ShowProbabilityUI"><Node name="m_BubbleContent">
+                                         <Node name="m_Box"><Node name="m_Rows"><Text name="Percent"/></Node></Node>
+                                         <Node name="m_TailDown"/><Node name="m_TailUp"/></Node></Node>)",
+                                    nullptr);
+    bubble.GetComponent<ShowProbabilityUI>()->Show({{PropType::Coin, {40, 55}}, {PropType::Rocket, {60, 1}}}, {});
+    EXPECT_EQ(bubble.Find("Percent")->GetComponent<Text>()->GetText(), "40%");
 }
 
 TEST_F(PurchaseDialogsTest, OnlyConsumablesFlyAndDuringPlayToThePropButtons)

@@ -88,9 +88,9 @@ SceneObject& NodeBuilder::Copy(const SceneObject& source, Node& parent)
     return *builder.m_Copies.at(&source);
 }
 
-std::vector<Fields::Field> NodeBuilder::FieldsOf(Component& component)
+const std::vector<Fields::Field>& NodeBuilder::FieldsOf(Component& component, Fields& fields)
 {
-    Fields fields;
+    fields.Clear();
     component.Bind(fields);
     return fields.All();
 }
@@ -119,7 +119,7 @@ void NodeBuilder::AddComponents(const Blueprint& element, Node& node)
         if (!factory)
             return element.Complain("there is no component \"" + std::string(className) + "\"");
 
-        for (const Fields::Field& field : FieldsOf(node.Link(factory(), factory)))
+        for (const Fields::Field& field : FieldsOf(node.Link(factory(), factory), m_Fields))
         {
             const std::string* text = nullptr;
             for (const Blueprint::Attribute& attribute : element.m_Attributes)
@@ -203,10 +203,10 @@ Node& NodeBuilder::CopyNode(const Node& source)
     return *copy;
 }
 
-void NodeBuilder::CopyFields(Component& source, Component& copy) const
+void NodeBuilder::CopyFields(Component& source, Component& copy)
 {
-    const std::vector<Fields::Field> from = FieldsOf(source);
-    const std::vector<Fields::Field> to = FieldsOf(copy);
+    const std::vector<Fields::Field>& from = FieldsOf(source, m_Fields);
+    const std::vector<Fields::Field>& to = FieldsOf(copy, m_CopyFields);
     for (size_t i = 0; i < from.size(); ++i)
     {
         const Fields::Type& type = *from[i].m_Type;

@@ -23,7 +23,8 @@ private:
         const std::string* m_Targets;
     };
 
-    static std::vector<Fields::Field> FieldsOf(Component& component);
+    // Fills `fields` anew, keeping its memory.
+    static const std::vector<Fields::Field>& FieldsOf(Component& component, Fields& fields);
 
     Node& BuildNode(const Blueprint& element, Node& parent);
     void AddComponents(const Blueprint& element, Node& node);
@@ -32,10 +33,12 @@ private:
     bool HasLink(const Node& node, std::string_view name) const;
 
     Node& CopyNode(const Node& source);
-    void CopyFields(Component& source, Component& copy) const;
+    void CopyFields(Component& source, Component& copy);
 
     std::vector<Link> m_Links;
     std::unordered_multimap<const Node*, std::string_view> m_LinkNames;
     std::unordered_map<const SceneObject*, SceneObject*> m_Copies;
     std::vector<std::pair<Component*, Component*>> m_CopiedComponents;
+    Fields m_Fields;
+    Fields m_CopyFields;
 };

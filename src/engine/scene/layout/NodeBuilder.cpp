@@ -18,6 +18,13 @@ void CollectNamed(const Node& top, std::string_view name, const NodeFilter& isCl
     }
 }
 
+// Loading a scene makes thousands of builders, most of them to copy a few nodes. Their lists are kept and reused.
+std::vector<std::unique_ptr<NodeBuilder>>& IdleBuilders()
+{
+    static std::vector<std::unique_ptr<NodeBuilder>> idle;
+    return idle;
+}
+
 int DepthOf(const Node* node)
 {
     return node ? DepthOf(node->Parent()) + 1 : 0;
@@ -62,30 +69,69 @@ bool IsFor(std::string_view attribute, std::string_view className, std::string_v
 }
 } // namespace
 
+// A builder of its own for each call, also one that a hook makes while another builds.
+class NodeBuilder::Lease
+{
+public:
+    Lease()
+    {
+        std::vector<std::unique_ptr<NodeBuilder>>& idle = IdleBuilders();
+        if (idle.empty())
+            m_Builder = std::make_unique<NodeBuilder>();
+        else
+        {
+            m_Builder = std::move(idle.back());
+            idle.pop_back();
+        }
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease()
+    {
+        m_Builder->Clear();
+        IdleBuilders().push_back(std::move(m_Builder));
+    }
+
+    NodeBuilder* operator->() const { return m_Builder.get(); }
+
+private:
+    std::unique_ptr<NodeBuilder> m_Builder;
+};
+
 Node& NodeBuilder::Build(const Blueprint& blueprint, Node& parent)
 {
     // An inactive stand-in holds the tree while it grows, so that nothing in it comes to life early.
     Node nursery("");
     nursery.m_Look.m_Sorting = parent.EffectiveSorting();
 
-    NodeBuilder builder;
-    Node& root = builder.BuildNode(blueprint, nursery);
+    const Lease builder;
+    Node& root = builder->BuildNode(blueprint, nursery);
     root.LinkTo(&parent);
-    for (const Link& link : builder.m_Links)
-        builder.Connect(link);
+    std::ranges::sort(builder->m_LinkNames);
+    for (const Link& link : builder->m_Links)
+        builder->Connect(link);
     root.RefreshActivity();
     return root;
 }
 
 SceneObject& NodeBuilder::Copy(const SceneObject& source, Node& parent)
 {
-    NodeBuilder builder;
-    Node& root = builder.CopyNode(source.GetNode());
-    for (const auto& [original, copy] : builder.m_CopiedComponents)
-        builder.CopyFields(*original, *copy);
+    const Lease builder;
+    Node& root = builder->CopyNode(source.GetNode());
+    std::ranges::sort(builder->m_Copies, {}, &std::pair<const SceneObject*, SceneObject*>::first);
+    for (const auto& [original, copy] : builder->m_CopiedComponents)
+        builder->CopyFields(*original, *copy);
     root.LinkTo(&parent);
     root.RefreshActivity();
-    return *builder.m_Copies.at(&source);
+    return *builder->CopyOf(&source);
+}
+
+void NodeBuilder::Clear()
+{
+    m_Links.clear();
+    m_LinkNames.clear();
+    m_Copies.clear();
+    m_CopiedComponents.clear();
 }
 
 const std::vector<Fields::Field>& NodeBuilder::FieldsOf(Component& component, Fields& fields)
@@ -133,7 +179,7 @@ void NodeBuilder::AddComponents(const Blueprint& element, Node& node)
             if (field.m_Type->m_Add)
             {
                 m_Links.push_back({field, &node, &element, text});
-                m_LinkNames.emplace(&node, field.m_Name);
+                m_LinkNames.emplace_back(&node, field.m_Name);
             }
             else if (text && !field.m_Type->m_Parse(field.m_Member, *text))
                 element.Complain("cannot read " + std::string(field.m_Name) + "=\"" + *text + "\"");
@@ -181,20 +227,19 @@ std::vector<Node*> NodeBuilder::FindByOwnName(const Link& link) const
 
 bool NodeBuilder::HasLink(const Node& node, std::string_view name) const
 {
-    const auto [first, last] = m_LinkNames.equal_range(&node);
-    return std::any_of(first, last, [name](const auto& entry) { return entry.second == name; });
+    return std::ranges::binary_search(m_LinkNames, std::pair<const Node*, std::string_view>(&node, name));
 }
 
 Node& NodeBuilder::CopyNode(const Node& source)
 {
     Node* copy = new Node(source.m_Name);
     copy->m_Look = source.m_Look;
-    m_Copies[&source] = copy;
+    m_Copies.emplace_back(&source, copy);
 
     for (const auto& component : source.m_Components)
     {
         Component& componentCopy = copy->Link(component->m_Factory(), component->m_Factory);
-        m_Copies[component.get()] = &componentCopy;
+        m_Copies.emplace_back(component.get(), &componentCopy);
         m_CopiedComponents.emplace_back(component.get(), &componentCopy);
     }
     for (const Node* child : source.m_Children)
@@ -217,8 +262,15 @@ void NodeBuilder::CopyFields(Component& source, Component& copy)
         }
         for (SceneObject* target : type.m_Targets(from[i].m_Member))
         {
-            const auto inside = m_Copies.find(target);
-            type.m_Add(to[i].m_Member, inside != m_Copies.end() ? inside->second : target);
+            SceneObject* inside = CopyOf(target);
+            type.m_Add(to[i].m_Member, inside ? inside : target);
         }
     }
+}
+
+SceneObject* NodeBuilder::CopyOf(const SceneObject* original) const
+{
+    const auto found =
+        std::ranges::lower_bound(m_Copies, original, {}, &std::pair<const SceneObject*, SceneObject*>::first);
+    return found != m_Copies.end() && found->first == original ? found->second : nullptr;
 }

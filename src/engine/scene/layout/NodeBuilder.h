@@ -3,7 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/layout/Blueprint.h"
 
-#include <unordered_map>
+#include <memory>
 
 // Makes one tree of nodes, from a blueprint or as a copy. No hook runs until all of it stands and is linked up.
 class NodeBuilder
@@ -13,6 +13,8 @@ public:
     static SceneObject& Copy(const SceneObject& source, Node& parent);
 
 private:
+    class Lease;
+
     // A bound Ref, to be set once every node exists.
     struct Link
     {
@@ -34,10 +36,17 @@ private:
 
     Node& CopyNode(const Node& source);
     void CopyFields(Component& source, Component& copy);
+    // The counterpart of an object inside the copied tree, or null. Once the whole tree is copied.
+    SceneObject* CopyOf(const SceneObject* original) const;
 
+    // Empties every list, keeping its memory for the next build.
+    void Clear();
+
+    // Sorted by node once the whole tree is built.
     std::vector<Link> m_Links;
-    std::unordered_multimap<const Node*, std::string_view> m_LinkNames;
-    std::unordered_map<const SceneObject*, SceneObject*> m_Copies;
+    std::vector<std::pair<const Node*, std::string_view>> m_LinkNames;
+    // Sorted by original once the whole tree is copied.
+    std::vector<std::pair<const SceneObject*, SceneObject*>> m_Copies;
     std::vector<std::pair<Component*, Component*>> m_CopiedComponents;
     Fields m_Fields;
     Fields m_CopyFields;

@@ -4,17 +4,15 @@
 
 namespace
 {
-using NodeFilter = std::function<bool(const Node&)>;
-
 // The nodes of a name below `top`, in the order of the tree, leaving out those inside a match.
-void CollectNamed(const Node& top, std::string_view name, const NodeFilter& isClosed, std::vector<Node*>& found)
+void CollectNamed(const Node& top, std::string_view name, std::vector<Node*>& found)
 {
     for (Node* child : top.Children())
     {
         if (child->Name() == name)
             found.push_back(child);
-        else if (!isClosed || !isClosed(*child))
-            CollectNamed(*child, name, isClosed, found);
+        else
+            CollectNamed(*child, name, found);
     }
 }
 
@@ -43,7 +41,7 @@ std::vector<Node*> FindOutwards(Node& node, std::string_view path)
     std::vector<Node*> found;
     for (Node* scope = &node; scope && found.empty(); scope = scope->Parent())
         if (const Node* holder = slash == std::string_view::npos ? scope : scope->Find(path.substr(0, slash)))
-            CollectNamed(*holder, lastName, nullptr, found);
+            CollectNamed(*holder, lastName, found);
     return found;
 }
 
@@ -108,6 +106,8 @@ Node& NodeBuilder::Build(const Blueprint& blueprint, Node& parent)
     Node& root = builder->BuildNode(blueprint, nursery);
     root.LinkTo(&parent);
     std::ranges::sort(builder->m_LinkNames);
+    builder->IndexNames(root);
+    std::ranges::stable_sort(builder->m_Named, {}, &std::pair<std::string_view, Node*>::first);
     for (const Link& link : builder->m_Links)
         builder->Connect(link);
     root.RefreshActivity();
@@ -130,6 +130,7 @@ void NodeBuilder::Clear()
 {
     m_Links.clear();
     m_LinkNames.clear();
+    m_Named.clear();
     m_Copies.clear();
     m_CopiedComponents.clear();
 }
@@ -216,13 +217,34 @@ void NodeBuilder::Connect(const Link& link) const
 std::vector<Node*> NodeBuilder::FindByOwnName(const Link& link) const
 {
     const std::string_view name = link.m_Field.m_Name;
-    // A node further down that binds the same name keeps what is inside it to itself.
+    // Below the node, but not inside another of the name, nor inside a node further down that binds the same name:
+    // that one keeps what is inside it to itself.
+    const auto isReached = [&](const Node& named) {
+        for (const Node* above = named.Parent(); above; above = above->Parent())
+        {
+            if (above == link.m_Node)
+                return true;
+            if (above->Name() == name || HasLink(*above, name))
+                return false;
+        }
+        return false;
+    };
+
     std::vector<Node*> found;
-    CollectNamed(
-        *link.m_Node, name, [&](const Node& node) { return HasLink(node, name); }, found);
+    for (const auto& [_, named] :
+         std::ranges::equal_range(m_Named, name, {}, &std::pair<std::string_view, Node*>::first))
+        if (isReached(*named))
+            found.push_back(named);
     if (found.empty() && link.m_Node->Name() == name)
         found.push_back(link.m_Node);
     return found;
+}
+
+void NodeBuilder::IndexNames(Node& node)
+{
+    m_Named.emplace_back(node.Name(), &node);
+    for (Node* child : node.Children())
+        IndexNames(*child);
 }
 
 bool NodeBuilder::HasLink(const Node& node, std::string_view name) const

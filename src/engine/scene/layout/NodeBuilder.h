@@ -33,6 +33,7 @@ private:
     void Connect(const Link& link) const;
     std::vector<Node*> FindByOwnName(const Link& link) const;
     bool HasLink(const Node& node, std::string_view name) const;
+    void IndexNames(Node& node);
 
     Node& CopyNode(const Node& source);
     void CopyFields(Component& source, Component& copy);
@@ -45,6 +46,8 @@ private:
     // Sorted by node once the whole tree is built.
     std::vector<Link> m_Links;
     std::vector<std::pair<const Node*, std::string_view>> m_LinkNames;
+    // Every node of the tree built, by name and then in the order of the tree.
+    std::vector<std::pair<std::string_view, Node*>> m_Named;
     // Sorted by original once the whole tree is copied.
     std::vector<std::pair<const SceneObject*, SceneObject*>> m_Copies;
     std::vector<std::pair<Component*, Component*>> m_CopiedComponents;

@@ -7,22 +7,6 @@
 
 namespace
 {
-constexpr std::string_view Blanks = " \t\r\n";
-
-std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separators)
-{
-    std::vector<std::string_view> items;
-    while (!text.empty())
-    {
-        const size_t end = std::min(text.find_first_of(separators), text.size());
-        const std::string_view item = text.substr(0, end);
-        if (const size_t first = item.find_first_not_of(Blanks); first != std::string_view::npos)
-            items.push_back(item.substr(first, item.find_last_not_of(Blanks) - first + 1));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return items;
-}
-
 template <class T>
 bool Take(const std::optional<T>& parsed, T& value)
 {
@@ -106,17 +90,11 @@ bool ParseField(std::string_view text, SortingLayer& value)
     return true;
 }
 
-std::vector<std::string_view> SplitFieldList(std::string_view text)
+void Fields::Add(std::span<const std::string_view> names, std::initializer_list<Field> fields)
 {
-    return SplitAt(text, text.find(',') != std::string_view::npos ? "," : Blanks);
-}
-
-void Fields::Add(std::string_view names, std::initializer_list<Field> fields)
-{
-    const std::vector<std::string_view> split = SplitFieldList(names);
-    size_t index = 0;
+    const std::string_view* name = names.data();
     for (const Field& field : fields)
-        m_Fields.emplace_back(field).m_Name = split.at(index++);
+        m_Fields.emplace_back(field).m_Name = *name++;
 }
 
 bool ComponentRegistry::Add(std::string_view name, Factory factory)

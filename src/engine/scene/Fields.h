@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 
 // How a type is written in a layout. Add an overload beside a type to make it usable as a field.
 bool ParseField(std::string_view text, bool& value);
@@ -21,7 +22,21 @@ bool ParseField(std::string_view text, Curve& value);
 bool ParseField(std::string_view text, SortingLayer& value);
 
 // The items of a list: separated by commas if it has any, else by white space.
-std::vector<std::string_view> SplitFieldList(std::string_view text);
+constexpr std::vector<std::string_view> SplitFieldList(std::string_view text)
+{
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::string_view separators = text.find(',') != std::string_view::npos ? "," : Blanks;
+    std::vector<std::string_view> items;
+    while (!text.empty())
+    {
+        const size_t end = std::min(text.find_first_of(separators), text.size());
+        const std::string_view item = text.substr(0, end);
+        if (const size_t first = item.find_first_not_of(Blanks); first != std::string_view::npos)
+            items.push_back(item.substr(first, item.find_last_not_of(Blanks) - first + 1));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return items;
+}
 
 template <NamedEnum E>
 bool ParseField(std::string_view text, E& value)
@@ -79,21 +94,46 @@ public:
         bool m_IsOptional;
     };
 
+    // The names of `Count` members, from a literal list that is split as the program is compiled: a layout binds
+    // every component that it builds, and splitting the names anew each time was much of the cost of a scene.
+    template <size_t Count>
+    struct Names
+    {
+        template <class Literal>
+        requires std::convertible_to<const Literal&, std::string_view>
+        consteval Names(const Literal& literal) // NOLINT(google-explicit-constructor): written as a plain literal
+        {
+            size_t count = 0;
+            for (std::string_view item : SplitFieldList(literal))
+            {
+                if (count == Count)
+                    throw "more names than members";
+                m_Items[count++] = item;
+            }
+            if (count != Count)
+                throw "fewer names than members";
+        }
+
+        std::array<std::string_view, Count> m_Items;
+    };
+
     // Binds members under the names in a comma-separated list, which must be a literal.
     template <class... Members>
-    void operator()(std::string_view names, Members&... members)
+    void operator()(Names<sizeof...(Members)> names, Members&... members)
     {
-        Add(names, {Field{{}, &members, &TypeOf<Members>::Value, false}...});
+        Add(names.m_Items, {Field{{}, &members, &TypeOf<Members>::Value, false}...});
     }
 
     // The same, for links that a layout may leave out.
     template <class... Members>
-    void Optional(std::string_view names, Members&... members)
+    void Optional(Names<sizeof...(Members)> names, Members&... members)
     {
-        Add(names, {Field{{}, &members, &TypeOf<Members>::Value, true}...});
+        Add(names.m_Items, {Field{{}, &members, &TypeOf<Members>::Value, true}...});
     }
 
     const std::vector<Field>& All() const { return m_Fields; }
+    // Keeps the memory for the next component.
+    void Clear() { m_Fields.clear(); }
 
 private:
     template <class T>
@@ -141,7 +181,7 @@ private:
         static constexpr Type Value{.m_Add = &Append, .m_Targets = &Targets, .m_IsList = true};
     };
 
-    void Add(std::string_view names, std::initializer_list<Field> fields);
+    void Add(std::span<const std::string_view> names, std::initializer_list<Field> fields);
 
     std::vector<Field> m_Fields;
 };

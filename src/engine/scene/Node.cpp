@@ -51,7 +51,14 @@ Vec2 Node::AnchorPointIn(const Rect& parentRect) const
 void Node::LinkTo(Node* parent)
 {
     if (m_Parent)
-        std::erase(m_Parent->m_Children, this);
+    {
+        // A tree is taken down from its last child, which is then found at once.
+        std::vector<Node*>& siblings = m_Parent->m_Children;
+        if (siblings.back() == this)
+            siblings.pop_back();
+        else
+            siblings.erase(std::ranges::find(siblings, this));
+    }
     m_Parent = parent;
     if (m_Parent)
         m_Parent->m_Children.push_back(this);

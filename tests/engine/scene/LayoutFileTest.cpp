@@ -67,7 +67,7 @@ TEST_F(LayoutFile, LinksSkipWhatAnInnerComponentOwnsAndFollowACopy)
 {
     Node& root = Build(R"(<Shelf name="Outer">
         <Shelf name="Inner" m_Neighbour="Outer" m_Numbers="3 1 2">
-            <Node name="m_Label"/><Node name="m_Books"/><Node name="m_Books"/>
+            <Node name="m_Label"/><Node name="m_Books"/><Node name="m_Books"><Node name="m_Books"/></Node>
         </Shelf>
         <Node name="Frame"><Node><Node name="m_Label"/></Node></Node>
     </Shelf>)");

@@ -4,18 +4,23 @@
 
 namespace
 {
-using NodeFilter = std::function<bool(const Node&)>;
-
 // The nodes of a name below `top`, in the order of the tree, leaving out those inside a match.
-void CollectNamed(const Node& top, std::string_view name, const NodeFilter& isClosed, std::vector<Node*>& found)
+void CollectNamed(const Node& top, std::string_view name, std::vector<Node*>& found)
 {
     for (Node* child : top.Children())
     {
         if (child->Name() == name)
             found.push_back(child);
-        else if (!isClosed || !isClosed(*child))
-            CollectNamed(*child, name, isClosed, found);
+        else
+            CollectNamed(*child, name, found);
     }
+}
+
+// Loading a scene makes thousands of builders, most of them to copy a few nodes. Their lists are kept and reused.
+std::vector<std::unique_ptr<NodeBuilder>>& IdleBuilders()
+{
+    static std::vector<std::unique_ptr<NodeBuilder>> idle;
+    return idle;
 }
 
 int DepthOf(const Node* node)
@@ -36,7 +41,7 @@ std::vector<Node*> FindOutwards(Node& node, std::string_view path)
     std::vector<Node*> found;
     for (Node* scope = &node; scope && found.empty(); scope = scope->Parent())
         if (const Node* holder = slash == std::string_view::npos ? scope : scope->Find(path.substr(0, slash)))
-            CollectNamed(*holder, lastName, nullptr, found);
+            CollectNamed(*holder, lastName, found);
     return found;
 }
 
@@ -62,35 +67,77 @@ bool IsFor(std::string_view attribute, std::string_view className, std::string_v
 }
 } // namespace
 
+// A builder of its own for each call, also one that a hook makes while another builds.
+class NodeBuilder::Lease
+{
+public:
+    Lease()
+    {
+        std::vector<std::unique_ptr<NodeBuilder>>& idle = IdleBuilders();
+        if (idle.empty())
+            m_Builder = std::make_unique<NodeBuilder>();
+        else
+        {
+            m_Builder = std::move(idle.back());
+            idle.pop_back();
+        }
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease()
+    {
+        m_Builder->Clear();
+        IdleBuilders().push_back(std::move(m_Builder));
+    }
+
+    NodeBuilder* operator->() const { return m_Builder.get(); }
+
+private:
+    std::unique_ptr<NodeBuilder> m_Builder;
+};
+
 Node& NodeBuilder::Build(const Blueprint& blueprint, Node& parent)
 {
     // An inactive stand-in holds the tree while it grows, so that nothing in it comes to life early.
     Node nursery("");
     nursery.m_Look.m_Sorting = parent.EffectiveSorting();
 
-    NodeBuilder builder;
-    Node& root = builder.BuildNode(blueprint, nursery);
+    const Lease builder;
+    Node& root = builder->BuildNode(blueprint, nursery);
     root.LinkTo(&parent);
-    for (const Link& link : builder.m_Links)
-        builder.Connect(link);
+    std::ranges::sort(builder->m_LinkNames);
+    builder->IndexNames(root);
+    std::ranges::stable_sort(builder->m_Named, {}, &std::pair<std::string_view, Node*>::first);
+    for (const Link& link : builder->m_Links)
+        builder->Connect(link);
     root.RefreshActivity();
     return root;
 }
 
 SceneObject& NodeBuilder::Copy(const SceneObject& source, Node& parent)
 {
-    NodeBuilder builder;
-    Node& root = builder.CopyNode(source.GetNode());
-    for (const auto& [original, copy] : builder.m_CopiedComponents)
-        builder.CopyFields(*original, *copy);
+    const Lease builder;
+    Node& root = builder->CopyNode(source.GetNode());
+    std::ranges::sort(builder->m_Copies, {}, &std::pair<const SceneObject*, SceneObject*>::first);
+    for (const auto& [original, copy] : builder->m_CopiedComponents)
+        builder->CopyFields(*original, *copy);
     root.LinkTo(&parent);
     root.RefreshActivity();
-    return *builder.m_Copies.at(&source);
+    return *builder->CopyOf(&source);
 }
 
-std::vector<Fields::Field> NodeBuilder::FieldsOf(Component& component)
+void NodeBuilder::Clear()
 {
-    Fields fields;
+    m_Links.clear();
+    m_LinkNames.clear();
+    m_Named.clear();
+    m_Copies.clear();
+    m_CopiedComponents.clear();
+}
+
+const std::vector<Fields::Field>& NodeBuilder::FieldsOf(Component& component, Fields& fields)
+{
+    fields.Clear();
     component.Bind(fields);
     return fields.All();
 }
@@ -119,7 +166,7 @@ void NodeBuilder::AddComponents(const Blueprint& element, Node& node)
         if (!factory)
             return element.Complain("there is no component \"" + std::string(className) + "\"");
 
-        for (const Fields::Field& field : FieldsOf(node.Link(factory(), factory)))
+        for (const Fields::Field& field : FieldsOf(node.Link(factory(), factory), m_Fields))
         {
             const std::string* text = nullptr;
             for (const Blueprint::Attribute& attribute : element.m_Attributes)
@@ -133,7 +180,7 @@ void NodeBuilder::AddComponents(const Blueprint& element, Node& node)
             if (field.m_Type->m_Add)
             {
                 m_Links.push_back({field, &node, &element, text});
-                m_LinkNames.emplace(&node, field.m_Name);
+                m_LinkNames.emplace_back(&node, field.m_Name);
             }
             else if (text && !field.m_Type->m_Parse(field.m_Member, *text))
                 element.Complain("cannot read " + std::string(field.m_Name) + "=\"" + *text + "\"");
@@ -170,31 +217,51 @@ void NodeBuilder::Connect(const Link& link) const
 std::vector<Node*> NodeBuilder::FindByOwnName(const Link& link) const
 {
     const std::string_view name = link.m_Field.m_Name;
-    // A node further down that binds the same name keeps what is inside it to itself.
+    // Below the node, but not inside another of the name, nor inside a node further down that binds the same name:
+    // that one keeps what is inside it to itself.
+    const auto isReached = [&](const Node& named) {
+        for (const Node* above = named.Parent(); above; above = above->Parent())
+        {
+            if (above == link.m_Node)
+                return true;
+            if (above->Name() == name || HasLink(*above, name))
+                return false;
+        }
+        return false;
+    };
+
     std::vector<Node*> found;
-    CollectNamed(
-        *link.m_Node, name, [&](const Node& node) { return HasLink(node, name); }, found);
+    for (const auto& [_, named] :
+         std::ranges::equal_range(m_Named, name, {}, &std::pair<std::string_view, Node*>::first))
+        if (isReached(*named))
+            found.push_back(named);
     if (found.empty() && link.m_Node->Name() == name)
         found.push_back(link.m_Node);
     return found;
 }
 
+void NodeBuilder::IndexNames(Node& node)
+{
+    m_Named.emplace_back(node.Name(), &node);
+    for (Node* child : node.Children())
+        IndexNames(*child);
+}
+
 bool NodeBuilder::HasLink(const Node& node, std::string_view name) const
 {
-    const auto [first, last] = m_LinkNames.equal_range(&node);
-    return std::any_of(first, last, [name](const auto& entry) { return entry.second == name; });
+    return std::ranges::binary_search(m_LinkNames, std::pair<const Node*, std::string_view>(&node, name));
 }
 
 Node& NodeBuilder::CopyNode(const Node& source)
 {
     Node* copy = new Node(source.m_Name);
     copy->m_Look = source.m_Look;
-    m_Copies[&source] = copy;
+    m_Copies.emplace_back(&source, copy);
 
     for (const auto& component : source.m_Components)
     {
         Component& componentCopy = copy->Link(component->m_Factory(), component->m_Factory);
-        m_Copies[component.get()] = &componentCopy;
+        m_Copies.emplace_back(component.get(), &componentCopy);
         m_CopiedComponents.emplace_back(component.get(), &componentCopy);
     }
     for (const Node* child : source.m_Children)
@@ -203,10 +270,10 @@ Node& NodeBuilder::CopyNode(const Node& source)
     return *copy;
 }
 
-void NodeBuilder::CopyFields(Component& source, Component& copy) const
+void NodeBuilder::CopyFields(Component& source, Component& copy)
 {
-    const std::vector<Fields::Field> from = FieldsOf(source);
-    const std::vector<Fields::Field> to = FieldsOf(copy);
+    const std::vector<Fields::Field>& from = FieldsOf(source, m_Fields);
+    const std::vector<Fields::Field>& to = FieldsOf(copy, m_CopyFields);
     for (size_t i = 0; i < from.size(); ++i)
     {
         const Fields::Type& type = *from[i].m_Type;
@@ -217,8 +284,15 @@ void NodeBuilder::CopyFields(Component& source, Component& copy) const
         }
         for (SceneObject* target : type.m_Targets(from[i].m_Member))
         {
-            const auto inside = m_Copies.find(target);
-            type.m_Add(to[i].m_Member, inside != m_Copies.end() ? inside->second : target);
+            SceneObject* inside = CopyOf(target);
+            type.m_Add(to[i].m_Member, inside ? inside : target);
         }
     }
+}
+
+SceneObject* NodeBuilder::CopyOf(const SceneObject* original) const
+{
+    const auto found =
+        std::ranges::lower_bound(m_Copies, original, {}, &std::pair<const SceneObject*, SceneObject*>::first);
+    return found != m_Copies.end() && found->first == original ? found->second : nullptr;
 }

@@ -43,11 +43,6 @@ const Stock* StockOf(PropType kind)
     return index < std::size(Stocks) ? &Stocks[index] : nullptr;
 }
 
-bool IsProp(PropType kind)
-{
-    return kind != PropType::Coin && StockOf(kind);
-}
-
 const char* ShopGiftKey(ShopFreeRewardType kind)
 {
     return kind == ShopFreeRewardType::Free ? GameDefine::ShopFreeGiftTime : GameDefine::ShopADGiftTime;
@@ -106,22 +101,40 @@ void PlayerDataModule::AddProp(PropType kind, int addNum, std::string_view type,
 
 void PlayerDataModule::AddUpdateNumEvent(PropType kind, const Owner* owner, Action action)
 {
-    if (IsProp(kind))
-        m_UpdateNumEvents[static_cast<int>(kind)].Connect(owner, std::move(action));
+    if (Signal<>* event = UpdateNumEvent(kind))
+        event->Connect(owner, std::move(action));
 }
 
 void PlayerDataModule::RemoveUpdateNumEvent(PropType kind, const Owner* owner)
 {
-    if (IsProp(kind))
-        m_UpdateNumEvents[static_cast<int>(kind)].Disconnect(owner);
+    if (Signal<>* event = UpdateNumEvent(kind))
+        event->Disconnect(owner);
+}
+
+Signal<>* PlayerDataModule::UpdateNumEvent(PropType kind)
+{
+    switch (kind)
+    {
+    case PropType::Hammer: return &m_HammerUpdateNumEvent;
+    case PropType::Bomb: return &m_BombUpdateNumEvent;
+    case PropType::Undo: return &m_UndoUpdateNumEvent;
+    case PropType::Boost: return &m_BoostUpdateNumEvent;
+    case PropType::Rocket: return &m_RocketUpdateNumEvent;
+    default: return nullptr;
+    }
+}
+
+const Signal<>* PlayerDataModule::UpdateNumEvent(PropType kind) const
+{
+    return const_cast<PlayerDataModule*>(this)->UpdateNumEvent(kind);
 }
 
 void PlayerDataModule::AnnounceStock(PropType kind) const
 {
     if (kind == PropType::Coin)
         EventManager::Instance().TriggerEvent(EventName::UI_EVENT_REFRESH_MONEY_NUM);
-    else if (IsProp(kind))
-        m_UpdateNumEvents[static_cast<int>(kind)].Raise();
+    else if (const Signal<>* event = UpdateNumEvent(kind))
+        event->Raise();
 }
 
 void PlayerDataModule::ReportShortage(PropType kind) const

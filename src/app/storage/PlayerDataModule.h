@@ -422,6 +422,14 @@ private:
     void KeepStageInTable();
     void PostProgress() const;
 
-    // By PropType.
-    std::array<Signal<>, static_cast<int>(PropType::Rocket) + 1> m_UpdateNumEvents;
+    // Nothing for a kind that is not a prop.
+    Signal<>* UpdateNumEvent(PropType kind);
+    const Signal<>* UpdateNumEvent(PropType kind) const;
+
+    // Each runs when that prop's stock or its free use changes.
+    Signal<> m_HammerUpdateNumEvent;
+    Signal<> m_BombUpdateNumEvent;
+    Signal<> m_UndoUpdateNumEvent;
+    Signal<> m_BoostUpdateNumEvent;
+    Signal<> m_RocketUpdateNumEvent;
 };

@@ -55,7 +55,7 @@ void CircularScrollRect::OnInit()
         m_ScrollRect->Content().SetSize(m_ScrollRect->Viewport().Size());
     m_ScrollRect->SetAxes({.x = !IsVertical(), .y = IsVertical()});
     m_ScrollRect->m_Scrolled.Clear();
-    m_ScrollRect->m_Scrolled.Connect(this, [this](Vec2) { UpdateCheck(); });
+    m_ScrollRect->m_Scrolled.Connect(this, [this](Vec2 value) { ScrollRectListener(value); });
 }
 
 void CircularScrollRect::ShowList(int num, int index)
@@ -143,6 +143,11 @@ bool CircularScrollRect::IsOutRange(Vec2 pos) const
     if (IsVertical())
         return inView.y > m_CellSize.y || inView.y < -view.y;
     return inView.x < -m_CellSize.x || inView.x > view.x;
+}
+
+void CircularScrollRect::ScrollRectListener(Vec2 /*value*/)
+{
+    UpdateCheck();
 }
 
 void CircularScrollRect::UpdateCheck()

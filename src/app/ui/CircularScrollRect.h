@@ -46,6 +46,8 @@ private:
     Vec2 Pitch() const;
     int Count() const { return static_cast<int>(m_CellInfos.size()); }
 
+    // The scroll view's only listener.
+    void ScrollRectListener(Vec2 value);
     void UpdateCheck();
     void RecycleOutOfRange();
     void ShowCell(int index);

@@ -37,7 +37,7 @@ void PropButton::OnCreate()
 {
     m_Btn->AddListener(this, [this] { OnClickPropBtn(); });
     EventManager::Instance().RegisterEvent(EventName::AddPropNumAni, this, &PropButton::AddPropNumAni);
-    EventManager::Instance().RegisterEvent(EventName::UpdatePropStatus, this, &PropButton::UpdateNum);
+    EventManager::Instance().RegisterEvent(EventName::UpdatePropStatus, this, &PropButton::UpdatePropNumStatus);
 }
 
 void PropButton::AddListener(const Owner* owner, PropType propType, std::function<bool()> checkCanUseAction,
@@ -137,6 +137,11 @@ void PropButton::AddPropNumAni(const EventInfo& info)
     const std::optional<PropFlight> flight = PropFlight::From(info.ValueList);
     if (flight && flight->m_Kind == m_PropType && !flight->m_IsToStore)
         Invoke(flight->Play(*m_FlyPropPrefab, *m_FlyParent, FlightStartScale), [this] { UpdateNum(); });
+}
+
+void PropButton::UpdatePropNumStatus()
+{
+    UpdateNum();
 }
 
 Sequence PropButton::GetGuideAni(Callback<void()> onComplete)

@@ -38,6 +38,8 @@ private:
     std::optional<LimitPropType> FreeUse() const;
     void OnClickPropBtn();
     void AddPropNumAni(const EventInfo& info);
+    // UpdatePropStatus: the stocks may have changed under the button.
+    void UpdatePropNumStatus();
 
     Ref<ButtonTouchEffect> m_Btn;
     Ref<FuncBtnState> m_BtnState;

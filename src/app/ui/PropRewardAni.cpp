@@ -47,15 +47,23 @@ Vec2 PropRewardAni::PlaceAmong(int index, int count, Vec2 spread)
 
 void PropRewardAni::Show(RewardType rewardType, int num, Callback<void()> doneAction)
 {
-    m_ImgProp->SetSprite(RewardIcons::Plain(rewardType));
-    m_ImgProp->SetNativeSize();
-    m_ImgProp->SetScale(rewardType == RewardType::Coin ? CoinScale : PropScale);
+    m_RewardType = rewardType;
+    m_Num = num;
+    m_DoneAction = std::move(doneAction);
+    ShowUI();
+}
 
-    const bool isTimed = RewardInfo{rewardType}.IsTimed();
+void PropRewardAni::ShowUI()
+{
+    m_ImgProp->SetSprite(RewardIcons::Plain(m_RewardType));
+    m_ImgProp->SetNativeSize();
+    m_ImgProp->SetScale(m_RewardType == RewardType::Coin ? CoinScale : PropScale);
+
+    const bool isTimed = RewardInfo{m_RewardType}.IsTimed();
     m_LimitObj->SetActive(isTimed);
-    m_TxtLimitTime->SetText(RewardView::DurationText(num));
+    m_TxtLimitTime->SetText(RewardView::DurationText(m_Num));
     m_TxtNum->SetActive(!isTimed);
-    m_TxtNum->SetText(Format("+{0}", num));
+    m_TxtNum->SetText(Format("+{0}", m_Num));
 
     SetAlpha(1);
     m_Content->SetLocalPosition({});
@@ -64,8 +72,8 @@ void PropRewardAni::Show(RewardType rewardType, int num, Callback<void()> doneAc
         .Append(m_Content->ScaleTo(GrownScale, GrowSeconds))
         .Append(m_Content->LocalMoveYTo(RiseHeight, RiseSeconds))
         .Join(FadeTo(0, FadeSeconds).Delay(RiseSeconds - FadeSeconds))
-        .Then([this, doneAction] {
-            doneAction();
+        .Then([this] {
+            m_DoneAction();
             DestroyNode();
         });
 }

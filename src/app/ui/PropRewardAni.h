@@ -22,6 +22,8 @@ public:
 
     // The amount of a timed reward is in minutes.
     void Show(RewardType rewardType, int num, Callback<void()> doneAction = {});
+    // Plays the popup for the reward last given to Show.
+    void ShowUI();
 
 protected:
     void Bind(Fields& fields) override;
@@ -32,4 +34,8 @@ private:
     Ref<Text> m_TxtNum;
     Ref<Node> m_LimitObj;
     Ref<Text> m_TxtLimitTime;
+
+    RewardType m_RewardType = RewardType::Coin;
+    int m_Num = 0;
+    Callback<void()> m_DoneAction;
 };

@@ -116,7 +116,8 @@ bool ArcadeCollectHistory::ServesGoalOf(const CellData& neighbour, const CellDat
     if (CheckCanUnlockDirectionIce(cell.m_Pos, neighbour))
         return true;
 
-    const PlanetBody* body = neighbour.CheckIsPlanet() ? GetPlanetBody(neighbour.m_Pos) : nullptr;
+    // A big slime is fed around all of it, not only beside the cell that shows it.
+    const PlanetBody* body = neighbour.CheckIsPlanet() ? BodyCovering(neighbour) : nullptr;
     return body && (body->m_Planet != PlanetKind::LetterBox || GetRemainButterflyNum() > 0);
 }
 

@@ -54,6 +54,19 @@ const PlanetBody* ArcadeCollectHistory::GetPlanetBody(CellPos pos) const
     return nullptr;
 }
 
+const PlanetBody* ArcadeCollectHistory::BodyCovering(const CellData& cell) const
+{
+    for (const auto& [kind, bodies] : m_PlanetBodyDic)
+    {
+        for (const PlanetBody& body : bodies)
+        {
+            if (Lists::Contains(body.m_BodyList, &cell))
+                return &body;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<PlanetBody*> ArcadeCollectHistory::RemainingBodies()
 {
     std::vector<PlanetBody*> bodies;

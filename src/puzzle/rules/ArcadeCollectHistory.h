@@ -174,6 +174,8 @@ private:
     };
 
     std::vector<PlanetBody*> RemainingBodies();
+    // The body that covers the cell, whichever of its cells it is, or null.
+    const PlanetBody* BodyCovering(const CellData& cell) const;
 
     // ---- Set-up
 

@@ -24,6 +24,23 @@ TEST_F(Hints, AHintServesAGoalIfItCanAndOneInViewBeforeOthers)
     EXPECT_FALSE(Start("1g 2 3").TryFindCellPair(AllInView));
 }
 
+TEST_F(Hints, ANumberBesideAnyCellOfABigSlimeServesIt)
+{
+    // The slime covers lines 1 and 2 of columns 5 and 6, and shows in its bottom right cell.
+    Start("1 1 _ _ 2 2 / _ _ _ _ _ Y3 / _",
+          [](ArcadeLevel& level) { level.planetDic.begin().value().front().size = 2; });
+    for (const CellPos pos : {CellPos{0, 4}, CellPos{0, 5}})
+    {
+        EXPECT_TRUE(m_Rules->IsPairCollect(&Cell(pos))) << pos.column;
+        EXPECT_TRUE(m_Rules->CheckIsPropCollect(Cell(pos))) << pos.column;
+    }
+    EXPECT_FALSE(m_Rules->IsPairCollect(&Cell({0, 1})));
+    for (int hint = 0; hint < Tries; ++hint)
+        ASSERT_EQ(m_Rules->TryFindCellPair(AllInView)->first->m_Value, 2);
+
+    EXPECT_EQ(Take({0, 4}, {0, 5}).planetList.size(), 1U);
+}
+
 TEST_F(Hints, APlayMethodGuideShowsAPairOfItsKind)
 {
     Start("S 3g 3 S / S 7 S");

@@ -122,7 +122,7 @@ void CollectUI::ShowLimitProps()
         m_LimitPropObjs.at(i)->Show(StripKinds[i]);
 }
 
-void CollectUI::CollapseLimitProps()
+void CollectUI::PropLimitCountDown()
 {
     if (!m_LimitPropGroup->IsActive() || std::ranges::any_of(StripKinds, IsRunning))
         return;

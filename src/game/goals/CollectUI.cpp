@@ -31,15 +31,17 @@ void CollectUI::Bind(Fields& fields)
 
 void CollectUI::OnCreate()
 {
-    RegisterGoalEvents();
     EventManager& events = EventManager::Instance();
-    events.RegisterEvent(EventName::PropLimitCountDownOver, this, &CollectUI::CollapseLimitProps);
-    events.RegisterEvent(EventName::SetTargetShowLayer, this, [this](const EventInfo& info) {
-        m_GameParentCanvas->SetSortingOrder(info.Value.As<bool>() ? RaisedOrder : BarOrder);
-    });
-    events.RegisterEvent(EventName::GuideStart, this, [this](const EventInfo& info) {
-        m_GameParentCanvas->SetSortingOrder(info.Value.As<bool>() ? GuideOrder : BarOrder);
-    });
+    events.RegisterEvent(EventName::ArcadeCollectGrass, this, &CollectUI::CollectGrass);
+    events.RegisterEvent(EventName::ArcadeCollectTargetNum, this, &CollectUI::CollectTargetNum);
+    events.RegisterEvent(EventName::ArcadeCollectFlip, this, &CollectUI::CollectFlip);
+    events.RegisterEvent(EventName::ArcadeCollectFireFly, this, &CollectUI::CollectFireFly);
+    events.RegisterEvent(EventName::ArcadeCollectPlanet, this, &CollectUI::CollectPlanet);
+    events.RegisterEvent(EventName::ArcadeCollectIce, this, &CollectUI::CollectIce);
+    events.RegisterEvent(EventName::ArcadeCollectButterfly, this, &CollectUI::CollectButterfly);
+    events.RegisterEvent(EventName::PropLimitCountDownOver, this, &CollectUI::PropLimitCountDown);
+    events.RegisterEvent(EventName::SetTargetShowLayer, this, &CollectUI::SetTargetShowLayer);
+    events.RegisterEvent(EventName::GuideStart, this, &CollectUI::GuideStart);
 
     m_PlayBtn->OnClick(this, [this] { OnClickPlayBtn(); });
     m_GuideBtn->OnClick(this, [this] { OnClickGuideBtn(); });
@@ -97,44 +99,73 @@ std::vector<Vec2> CollectUI::GetTargetPosList() const
     return positions;
 }
 
-// The list of a goal event begins with the kind that was collected.
 template <class Kind>
-void CollectUI::OnGoalEvent(std::string_view name, void (*collect)(ArcadeTargetItem&, const AnyList&))
+std::vector<ArcadeTargetItem*> CollectUI::SlotsOf(const EventInfo& info) const
 {
-    EventManager::Instance().RegisterEvent(name, this, [this, collect](const EventInfo& info) {
-        const AnyValue kind = info.ValueList[0];
-        for (const Ref<ArcadeTargetItem>& slot : m_TargetList)
-            if (kind.Is<Kind>() && slot->GetGoal() == Goal(kind.As<Kind>()))
-                collect(*slot, info.ValueList);
-    });
+    const AnyValue kind = info.ValueList[0];
+    std::vector<ArcadeTargetItem*> slots;
+    for (const Ref<ArcadeTargetItem>& slot : m_TargetList)
+        if (kind.Is<Kind>() && slot->GetGoal() == Goal(kind.As<Kind>()))
+            slots.push_back(slot);
+    return slots;
 }
 
-void CollectUI::RegisterGoalEvents()
+void CollectUI::CollectGrass(const EventInfo& info)
 {
-    OnGoalEvent<GrassType>(EventName::ArcadeCollectGrass, [](ArcadeTargetItem& slot, const AnyList& values) {
-        slot.ShowCollect(values[1].As<Node*>(), values[2].As<float>());
-    });
-    OnGoalEvent<int>(EventName::ArcadeCollectTargetNum, [](ArcadeTargetItem& slot, const AnyList& values) {
-        if (slot.GetRemainNum() > 0)
-            slot.ShowFindTargetNum(values[1].As<Node*>(), values[2].As<float>());
-    });
-    OnGoalEvent<FlipType>(EventName::ArcadeCollectFlip, [](ArcadeTargetItem& slot, const AnyList& values) {
-        if (slot.GetRemainNum() > 0)
-            slot.ShowFindFlip(values[1].As<Node*>(), values[2].As<float>());
-    });
-    OnGoalEvent<FireFlyType>(EventName::ArcadeCollectFireFly, [](ArcadeTargetItem& slot, const AnyList& values) {
-        slot.ShowFindFireFly(values[1].As<CellItem*>(), values[2].As<Vec2>(), values[3].As<float>());
-    });
-    OnGoalEvent<PlanetKind>(EventName::ArcadeCollectPlanet, [](ArcadeTargetItem& slot, const AnyList& values) {
-        slot.ShowFindPlanet(values[1].As<Vec2>());
-    });
-    OnGoalEvent<IceType>(EventName::ArcadeCollectIce, [](ArcadeTargetItem& slot, const AnyList& values) {
-        slot.DelayShowRemain(values[1].As<float>());
-    });
-    OnGoalEvent<ButterflyType>(EventName::ArcadeCollectButterfly, [](ArcadeTargetItem& slot, const AnyList& values) {
-        if (values[1].Is<Vec2>())
-            slot.ShowFindButterfly(values[1].As<Vec2>(), values[2].As<int>());
+    for (ArcadeTargetItem* slot : SlotsOf<GrassType>(info))
+        slot->ShowCollect(info.ValueList[1].As<Node*>(), info.ValueList[2].As<float>());
+}
+
+void CollectUI::CollectTargetNum(const EventInfo& info)
+{
+    for (ArcadeTargetItem* slot : SlotsOf<int>(info))
+        if (slot->GetRemainNum() > 0)
+            slot->ShowFindTargetNum(info.ValueList[1].As<Node*>(), info.ValueList[2].As<float>());
+}
+
+void CollectUI::CollectFlip(const EventInfo& info)
+{
+    for (ArcadeTargetItem* slot : SlotsOf<FlipType>(info))
+        if (slot->GetRemainNum() > 0)
+            slot->ShowFindFlip(info.ValueList[1].As<Node*>(), info.ValueList[2].As<float>());
+}
+
+void CollectUI::CollectFireFly(const EventInfo& info)
+{
+    for (ArcadeTargetItem* slot : SlotsOf<FireFlyType>(info))
+        slot->ShowFindFireFly(info.ValueList[1].As<CellItem*>(), info.ValueList[2].As<Vec2>(),
+                              info.ValueList[3].As<float>());
+}
+
+void CollectUI::CollectPlanet(const EventInfo& info)
+{
+    for (ArcadeTargetItem* slot : SlotsOf<PlanetKind>(info))
+        slot->ShowFindPlanet(info.ValueList[1].As<Vec2>());
+}
+
+void CollectUI::CollectIce(const EventInfo& info)
+{
+    for (ArcadeTargetItem* slot : SlotsOf<IceType>(info))
+        slot->DelayShowRemain(info.ValueList[1].As<float>());
+}
+
+void CollectUI::CollectButterfly(const EventInfo& info)
+{
+    for (ArcadeTargetItem* slot : SlotsOf<ButterflyType>(info))
+    {
+        if (info.ValueList[1].Is<Vec2>())
+            slot->ShowFindButterfly(info.ValueList[1].As<Vec2>(), info.ValueList[2].As<int>());
         else
-            slot.DelayShowRemain(ButterflyRefreshDelay);
-    });
+            slot->DelayShowRemain(ButterflyRefreshDelay);
+    }
+}
+
+void CollectUI::SetTargetShowLayer(const EventInfo& info)
+{
+    m_GameParentCanvas->SetSortingOrder(info.Value.As<bool>() ? RaisedOrder : BarOrder);
+}
+
+void CollectUI::GuideStart(const EventInfo& info)
+{
+    m_GameParentCanvas->SetSortingOrder(info.Value.As<bool>() ? GuideOrder : BarOrder);
 }

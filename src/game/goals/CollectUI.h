@@ -5,12 +5,12 @@
 #include "game/booster/PropRemainType.h"
 #include "game/goals/Goal.h"
 
-class AnyList;
 class ArcadeCollectHistory;
 class ArcadeTargetItem;
 class BoostShowUI;
 class Button;
 class ButtonTouchEffect;
+struct EventInfo;
 class HorizontalLayout;
 class LimitPropObj;
 class Text;
@@ -39,16 +39,26 @@ private:
 
     // Goals beyond the last slot are not shown.
     void BindSlots(const std::vector<Goal>& goals);
-    void RegisterGoalEvents();
+    // The slots of the goal kind that the event's list begins with.
     template <class Kind>
-    void OnGoalEvent(std::string_view name, void (*collect)(ArcadeTargetItem&, const AnyList&));
+    std::vector<ArcadeTargetItem*> SlotsOf(const EventInfo& info) const;
+    void CollectGrass(const EventInfo& info);
+    void CollectTargetNum(const EventInfo& info);
+    void CollectFlip(const EventInfo& info);
+    void CollectFireFly(const EventInfo& info);
+    void CollectPlanet(const EventInfo& info);
+    void CollectIce(const EventInfo& info);
+    void CollectButterfly(const EventInfo& info);
+    void SetTargetShowLayer(const EventInfo& info);
+    void GuideStart(const EventInfo& info);
 
     // ---- The start panel
 
     void UsePadLayout();
     void ShowPanel();
     void ShowLimitProps();
-    void CollapseLimitProps();
+    // Folds the strip of time-limited props once their countdowns are over.
+    void PropLimitCountDown();
     void SetContentAnchor(float y);
     bool IsGrassGuide() const;
     void PlayIntro();

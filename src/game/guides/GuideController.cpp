@@ -17,9 +17,19 @@ void GuideController::OnCreate()
 {
     EventManager& events = EventManager::Instance();
     events.RegisterEvent(EventName::ShowPlayMethodGuide, this, &GuideController::ShowPlayMethodGuide);
-    events.RegisterEvent(EventName::HidePlayMethodGuide, this, [this] { m_PlayMethodGuideUI->HideGuide(); });
+    events.RegisterEvent(EventName::HidePlayMethodGuide, this, &GuideController::HidePlayMethodGuide);
     events.RegisterEvent(EventName::ShowCollectGuide, this, &GuideController::ShowCollectGuide);
-    events.RegisterEvent(EventName::HideCollectGuide, this, [this] { m_CollectGuideUI->HideGuide(); });
+    events.RegisterEvent(EventName::HideCollectGuide, this, &GuideController::HideCollectGuide);
+}
+
+void GuideController::HidePlayMethodGuide()
+{
+    m_PlayMethodGuideUI->HideGuide();
+}
+
+void GuideController::HideCollectGuide()
+{
+    m_CollectGuideUI->HideGuide();
 }
 
 void GuideController::ShowPlayMethodGuide(const EventInfo& info)

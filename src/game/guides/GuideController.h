@@ -16,6 +16,8 @@ protected:
 private:
     void ShowPlayMethodGuide(const EventInfo& info);
     void ShowCollectGuide(const EventInfo& info);
+    void HidePlayMethodGuide();
+    void HideCollectGuide();
 
     Ref<PlayMethodGuideUI> m_PlayMethodGuideUI;
     Ref<GuideUI> m_CollectGuideUI;

@@ -44,12 +44,16 @@ void ArcadeCompleteUI::OnFirstFrame()
     m_StandardBg->SetActive(!isTenRush);
 
     EventManager& events = EventManager::Instance();
-    events.RegisterEvent(EventName::CreateCompleteNumStar, this,
-                         [this](const EventInfo& info) { m_StarPlanetUI->CreateNumStar(info.Value.As<Vec2>()); });
+    events.RegisterEvent(EventName::CreateCompleteNumStar, this, &ArcadeCompleteUI::CreateCompleteNumStar);
     events.RegisterEvent(EventName::PlayStarCollectAni, this, &ArcadeCompleteUI::PlayStarCollectAni);
     events.RegisterEvent(EventName::UpdateDiziBtnState, this, [this] { m_Entries->UpdateOnlineBtnState(); });
     events.RegisterEvent(EventName::UpdateNewbieBtnState, this, [this] { m_Entries->UpdateNewbieBtnState(); });
     events.RegisterEvent(EventName::DialogList, this, &ArcadeCompleteUI::ShowDialogList);
+}
+
+void ArcadeCompleteUI::CreateCompleteNumStar(const EventInfo& info)
+{
+    m_StarPlanetUI->CreateNumStar(info.Value.As<Vec2>());
 }
 
 void ArcadeCompleteUI::Show(int stageIndex, int levelID, int stageScore, int oldStarNum,

@@ -16,6 +16,7 @@ class RewardRing;
 class StageCompletePanel;
 class StarPlanetUI;
 class Text;
+struct EventInfo;
 
 // The screen after a won level, "Prefab/Game/ArcadeCompleteUI". It plays a fixed script: the egg pops up, the
 // board's numbers turn into stars, those fly into the planet, the reward ring and the live events move on, and the
@@ -39,6 +40,8 @@ protected:
 
 private:
     void ShowPlanetUI(int oldStarNum, const std::vector<Vec2>& targetPosList);
+    // A star flies from a swept cell's position.
+    void CreateCompleteNumStar(const EventInfo& info);
     void PlayStarCollectAni();
     void PlayCompleteAni();
     Sequence PlayeSliderRewardAnim();

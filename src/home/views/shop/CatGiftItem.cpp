@@ -44,8 +44,7 @@ void CatGiftItem::OnCreate()
     m_GiftBtn->AddListener(this, [this] { OnBtnGiftClick(); });
     m_ProbabilityBtn->AddListener(this, [this] { m_Dialog->ShowProbability(m_ProbabilityAnchor->WorldPosition()); });
     EventManager& events = EventManager::Instance();
-    events.RegisterEvent(EventName::CatGiftUpLevel, this,
-                         [this] { Invoke(LevelUpDelaySeconds, [this] { LevelUp(); }); });
+    events.RegisterEvent(EventName::CatGiftUpLevel, this, &CatGiftItem::PlayUpLevelAni);
     events.RegisterEvent(EventName::UpdateADFreePrivilege, this, &CatGiftItem::RefreshLook);
 }
 
@@ -58,6 +57,11 @@ void CatGiftItem::OnShow(CatGiftType type, int index, VideoCatGiftDialog& parent
     m_TitleText->SetTerm(cat.m_NameTerm);
     RefreshLook();
     PlayLevelAni();
+}
+
+void CatGiftItem::PlayUpLevelAni()
+{
+    Invoke(LevelUpDelaySeconds, [this] { LevelUp(); });
 }
 
 void CatGiftItem::OnBtnGiftClick()

@@ -23,6 +23,8 @@ protected:
 private:
     void OnBtnGiftClick();
     void Open(const RewardInfo& reward);
+    // The bag grows a level, a moment after the dialog has asked for it.
+    void PlayUpLevelAni();
     void LevelUp();
     void RefreshLook();
     void PlayLevelAni();

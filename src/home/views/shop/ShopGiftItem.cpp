@@ -19,7 +19,7 @@ void ShopGiftItem::Bind(Fields& fields)
 void ShopGiftItem::OnCreate()
 {
     EventManager& events = EventManager::Instance();
-    events.RegisterEvent(EventName::UpdateShopGiftReward, this, &ShopGiftItem::OnUpdateShopGiftReward);
+    events.RegisterEvent(EventName::UpdateShopGiftReward, this, &ShopGiftItem::UpdateReward);
     events.RegisterEvent(EventName::UpdateADFreePrivilege, this, &ShopGiftItem::ShowADFreeBadge);
 }
 
@@ -52,7 +52,7 @@ void ShopGiftItem::ShowADFreeBadge()
         m_RectADFree->Show();
 }
 
-void ShopGiftItem::OnUpdateShopGiftReward(const EventInfo& info)
+void ShopGiftItem::UpdateReward(const EventInfo& info)
 {
     if (info.Value.Is<ShopFreeRewardType>() && info.Value.As<ShopFreeRewardType>() == m_RewardType)
         Refresh();

@@ -23,7 +23,7 @@ protected:
 private:
     void Refresh();
     void ShowADFreeBadge();
-    void OnUpdateShopGiftReward(const EventInfo& info);
+    void UpdateReward(const EventInfo& info);
 
     ShopFreeRewardType m_RewardType = ShopFreeRewardType::Free;
     Ref<Node> m_WaitObj;

@@ -25,8 +25,12 @@ void TenPassShowReward::Bind(Fields& fields)
 void TenPassShowReward::OnCreate()
 {
     m_BuyBtn->AddListener(this, [this] { OfferPass(); });
-    EventManager::Instance().RegisterEvent(EventName::TENPASS_PURCHASE_SUCCESS, this,
-                                           [this] { m_BuyObj->SetActive(false); });
+    EventManager::Instance().RegisterEvent(EventName::TENPASS_PURCHASE_SUCCESS, this, &TenPassShowReward::HideBuyObj);
+}
+
+void TenPassShowReward::HideBuyObj()
+{
+    m_BuyObj->SetActive(false);
 }
 
 void TenPassShowReward::Show(const PassRewardMessage& message, bool isPass, Vec2 worldPosition)

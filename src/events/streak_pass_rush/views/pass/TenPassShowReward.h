@@ -21,6 +21,8 @@ protected:
 private:
     void ShowContents(const PassRewardMessage& message);
     void OfferPass();
+    // Once the pass is bought there is nothing left to offer.
+    void HideBuyObj();
 
     Ref<Node> m_Rect;
     Ref<Text> m_TitleText;

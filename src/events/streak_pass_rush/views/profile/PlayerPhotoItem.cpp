@@ -18,9 +18,12 @@ void PlayerPhotoItem::OnCreate()
 {
     ItemButton->AddListener(this,
                             [this] { EventManager::Instance().TriggerEvent(EventName::SelectPhotoItem, ItemId); });
-    EventManager::Instance().RegisterEvent(EventName::SelectPhotoItem, this, [this](const EventInfo& info) {
-        objCheck->SetActive(info.Value.As<std::string>() == ItemId);
-    });
+    EventManager::Instance().RegisterEvent(EventName::SelectPhotoItem, this, &PlayerPhotoItem::ItemCheck);
+}
+
+void PlayerPhotoItem::ItemCheck(const EventInfo& info)
+{
+    objCheck->SetActive(info.Value.As<std::string>() == ItemId);
 }
 
 void PlayerPhotoItem::Show(const std::string& id, bool isSelected)

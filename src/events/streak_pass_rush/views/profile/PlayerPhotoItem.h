@@ -4,6 +4,7 @@
 
 class ButtonTouchEffect;
 class Image;
+struct EventInfo;
 
 // One avatar to choose from. A tap tells the dialog and the other avatars by the event SelectPhotoItem.
 class PlayerPhotoItem : public Component
@@ -16,6 +17,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // Ticks this item alone when it is the one picked.
+    void ItemCheck(const EventInfo& info);
     Ref<ButtonTouchEffect> ItemButton;
     Ref<Image> ItemPhoto;
     Ref<Node> objCheck;

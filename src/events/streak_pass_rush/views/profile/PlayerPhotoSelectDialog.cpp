@@ -57,10 +57,14 @@ void PlayerPhotoSelectDialog::OnShow(const AnyList& /*parameters*/)
     HideForEntrance();
 
     m_btnClose->AddListener(this, [this] { OnClickClose(); });
-    EventManager::Instance().RegisterEvent(EventName::SelectPhotoItem, this, [this](const EventInfo& info) {
-        m_HasPicked = true;
-        ShowPhoto(info.Value.As<std::string>());
-    });
+    EventManager::Instance().RegisterEvent(EventName::SelectPhotoItem, this,
+                                           &PlayerPhotoSelectDialog::OnSelectPhotoItem);
+}
+
+void PlayerPhotoSelectDialog::OnSelectPhotoItem(const EventInfo& info)
+{
+    m_HasPicked = true;
+    ShowPhoto(info.Value.As<std::string>());
 }
 
 void PlayerPhotoSelectDialog::ShowPhotoList()

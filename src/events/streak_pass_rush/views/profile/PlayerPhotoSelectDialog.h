@@ -6,6 +6,7 @@ class ButtonTouchEffect;
 class CircularScrollRect;
 class Image;
 class InputField;
+struct EventInfo;
 
 // The player's profile: a card with the name and avatar, and the avatars to choose from. Closing it saves both, and
 // needs a valid name.
@@ -18,6 +19,7 @@ protected:
 
 private:
     void ShowPhotoList();
+    void OnSelectPhotoItem(const EventInfo& info);
     void ShowPhoto(const std::string& id);
     void HideForEntrance();
     void OnClickClose();

@@ -23,10 +23,13 @@ void WinningStreakToast::OnCreate()
 {
     SetAlpha(0);
     SetScale(0);
-    EventManager::Instance().RegisterEvent(EventName::CloseWinningStreakToast, this, [this](const EventInfo& info) {
-        if (m_Show && info.Value.As<int>(NoStep) != m_Id)
-            Hide();
-    });
+    EventManager::Instance().RegisterEvent(EventName::CloseWinningStreakToast, this, &WinningStreakToast::OnCloseEvent);
+}
+
+void WinningStreakToast::OnCloseEvent(const EventInfo& info)
+{
+    if (m_Show && info.Value.As<int>(NoStep) != m_Id)
+        Hide();
 }
 
 void WinningStreakToast::Show(const WinningStreakRewardData& data)

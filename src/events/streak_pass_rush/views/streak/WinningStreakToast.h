@@ -4,6 +4,7 @@
 #include "events/streak_pass_rush/rules/WinningStreakRewardData.h"
 
 class WinningStreakToastItem;
+struct EventInfo;
 
 // The bubble that lists a step's rewards. Showing one closes the others.
 class WinningStreakToast : public Component
@@ -18,6 +19,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // Any other toast, or all of them, are to close.
+    void OnCloseEvent(const EventInfo& info);
     static constexpr int NoStep = -1;
 
     void SetShown(bool isShown);

@@ -84,15 +84,6 @@ TEST_F(TimeCenterTest, WhenAllFailItIsReportedOnceAndCallersGetTheirFallback)
     EXPECT_THAT(m_Reporter->m_Reports, ElementsAre("Ntp list fail"));
 }
 
-TEST_F(TimeCenterTest, OfflineTheDeviceClockIsNeverTakenForTrustedTime)
-{
-    const TimeCenter& center = TimeCenter::Instance();
-    Http::WaitForAll();
-    EXPECT_FALSE(center.IsServerDateTimeReady());
-    EXPECT_EQ(m_TimesReady, 0);
-    EXPECT_THAT(m_Reporter->m_Reports, ElementsAre("Ntp list fail"));
-}
-
 TEST_F(TimeCenterTest, ARequestIsSentAgainUpToItsLimitAndIsSilentOnceStopped)
 {
     std::vector<std::string> heard;

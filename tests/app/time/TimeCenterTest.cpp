@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace
 {
@@ -82,6 +83,16 @@ TEST_F(TimeCenterTest, WhenAllFailItIsReportedOnceAndCallersGetTheirFallback)
     EXPECT_EQ(center.GetServerNow(false), DateTime());
     EXPECT_EQ(m_TimesReady, 0);
     EXPECT_THAT(m_Reporter->m_Reports, ElementsAre("Ntp list fail"));
+}
+
+TEST_F(TimeCenterTest, OfflineTheShippedListFallsBackToTheDeviceClockLast)
+{
+    // No web host answers under the virtual clock, so only the last address of the shipped list can.
+    const TimeCenter& center = TimeCenter::Instance();
+    Http::WaitForAll();
+    EXPECT_TRUE(center.IsServerDateTimeReady());
+    EXPECT_EQ(m_TimesReady, 1);
+    EXPECT_THAT(m_Reporter->m_Reports, IsEmpty());
 }
 
 TEST_F(TimeCenterTest, ARequestIsSentAgainUpToItsLimitAndIsSilentOnceStopped)

@@ -67,7 +67,7 @@ void CheckerBoard::BuildRows()
         if (!m_History->CheckIsFindLine(lineIndex))
             m_AllLineList[lineIndex] = MakeRow(lineIndex, row++);
     }
-    AddEmptyRows();
+    UpdateLineItemList(true);
 }
 
 LineItem& CheckerBoard::MakeRow(int lineIndex, int row)
@@ -78,20 +78,16 @@ LineItem& CheckerBoard::MakeRow(int lineIndex, int row)
     return lineItem;
 }
 
-// They go below the rows on screen, and so slide up with those.
-void CheckerBoard::AddEmptyRows()
+void CheckerBoard::UpdateLineItemList(bool isAdd)
 {
-    while (std::ssize(m_AllLineList) <= m_History->GetShowLineDataIndex(m_ShowLastLineIndex))
+    const int lastLine = m_History->GetShowLineDataIndex(m_ShowLastLineIndex);
+    while (isAdd && std::ssize(m_AllLineList) <= lastLine)
     {
         const auto lowest = std::ranges::find_if(m_AllLineList.rbegin(), m_AllLineList.rend(), &Ref<LineItem>::Get);
         const int row = lowest == m_AllLineList.rend() ? 0 : (*lowest)->ShowIndex() + 1;
         m_AllLineList.emplace_back(MakeRow(std::ssize(m_AllLineList), row));
     }
-}
-
-void CheckerBoard::RemoveEmptyRows()
-{
-    while (std::ssize(m_AllLineList) - 1 > m_History->GetShowLineDataIndex(m_ShowLastLineIndex))
+    while (!isAdd && std::ssize(m_AllLineList) - 1 > lastLine)
     {
         m_GameScrollRect->RecycleObject(*m_AllLineList.back());
         m_AllLineList.pop_back();
@@ -110,8 +106,8 @@ void CheckerBoard::UpdateBottomUI()
 void CheckerBoard::UpdateShowLastLine()
 {
     UpdateLineParentSize();
-    AddEmptyRows();
-    RemoveEmptyRows();
+    UpdateLineItemList(true);
+    UpdateLineItemList(false);
     m_GameScrollRect->SetContentSize(ContentRowCount(), false);
     UpdateWindow();
     DrawWindow();
@@ -197,7 +193,7 @@ void CheckerBoard::DrawWindow()
 void CheckerBoard::DOElimLineAni(const std::vector<int>& clearedLines, float delay)
 {
     UpdateLineParentSize();
-    AddEmptyRows();
+    UpdateLineItemList(true);
     m_GameTaskController->EnqueueTask({LineLayoutMove(clearedLines), delay});
 }
 

@@ -67,8 +67,9 @@ private:
     int ContentRowCount() const;
     // Where a line stands among the views, counting the lines that are about to return.
     int RowOnScreen(int lineIndex, const std::vector<int>& returningLines = {}) const;
-    void AddEmptyRows();
-    void RemoveEmptyRows();
+    // Adds the empty rows that the rows call for, below those on screen so that they slide up with them; or, without
+    // `isAdd`, gives back those beyond the last row.
+    void UpdateLineItemList(bool isAdd);
     // Slides every view to its row, keeping a gap for each of the lines that are about to return.
     void MoveRows(const std::vector<int>& returningLines = {});
     void StackRows();

@@ -1,4 +1,5 @@
 #include "app/localisation/LanguageController.h"
+#include "app/ui/UIBase.h"
 #include "app/ui/UIManager.h"
 #include "drive/DialogSamples.h"
 #include "drive/Driver.h"
@@ -109,6 +110,19 @@ std::string CodeOf(LanguageType type)
     return {};
 }
 
+// The dialog's labels that show, also those of its lists that are scrolled out of sight.
+std::vector<Text*> TextsOf(const Node& dialog)
+{
+    std::vector<Text*> texts = dialog.GetComponentsInChildren<Text>();
+    std::erase_if(texts, [](const Text* text) {
+        float alpha = text->Alpha();
+        for (const Node* node = &text->GetNode(); node; node = node->Parent())
+            alpha *= node->Alpha();
+        return !text->IsLive() || text->GetText().empty() || alpha <= 0.01f;
+    });
+    return texts;
+}
+
 class ScreensSoak : public testing::TestWithParam<LanguageType>
 {
 protected:
@@ -158,9 +172,9 @@ protected:
         m_Driver->Quit();
     }
 
-    void Look(const std::string& where)
+    void Look(const std::string& where, std::vector<Text*> texts = Screen::Texts())
     {
-        for (const Text* text : Screen::Texts())
+        for (const Text* text : texts)
             if (text->IsClipped() && m_Reported.insert(text->GetNode().Path() + text->GetText()).second)
                 ADD_FAILURE() << Format("{0}, {1} {2}, after {3}: {4} is clipped: \"{5}\"", m_Code,
                                         World::Instance().SceneName(), Strings::Join(Screen::Dialogs(), " "), where,
@@ -197,6 +211,8 @@ TEST_P(ScreensSoak, NothingIsClippedInAnyDialogWithAnyOfItsSamples)
             {
                 Play(Format("open {0} {1}\nwait 0.5", path, sample));
                 Look(Format("open {0} {1}", path, sample));
+                if (const UIBase* dialog = UIManager::Instance().GetUI(path))
+                    Look(Format("open {0} {1}, in its lists", path, sample), TextsOf(dialog->GetNode()));
                 UIManager::Instance().CloseAllUI();
                 Play("wait 1");
             }

@@ -27,4 +27,6 @@ public:
 
     // Without a name: the dialog's first sample, or no parameters. Nothing if no sample has the name.
     static std::optional<AnyList> For(std::string_view path, std::string_view name);
+    // The names of the dialog's samples, the first one's empty; just that one if it has none.
+    static std::vector<std::string_view> NamesFor(std::string_view path);
 };

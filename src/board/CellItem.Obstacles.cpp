@@ -22,8 +22,13 @@ constexpr float GrassDelay = 1.7f;
 constexpr float GrassInterval = 0.2f;
 } // namespace
 
-void CellItem::ShowObstacles()
+void CellItem::ShowUIState()
 {
+    InitCheckedState();
+    ResetContent();
+    RefreshBackground();
+    if (!m_CellData)
+        return;
     const CellData& cell = *m_CellData;
     ArcadeAssetManager& assets = ArcadeAssetManager::Instance();
 

@@ -52,9 +52,8 @@ void CellItem::Show(CellData* cellData)
     {
         ShowFindType();
         InitFindTypeUI();
-        ShowObstacles();
     }
-    RefreshBackground();
+    ShowUIState();
 }
 
 void CellItem::Recycle()

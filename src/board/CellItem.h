@@ -186,7 +186,8 @@ private:
     void InitFindTypeUI();
     void TakePropView();
 
-    void ShowObstacles();
+    // Marks off, the body at rest, the background and the layer of each obstacle.
+    void ShowUIState();
     void ShowStone();
     void ShowIce();
     void ShowGrass();

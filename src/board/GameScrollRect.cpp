@@ -19,7 +19,7 @@ constexpr auto ScrollPosKey = "{0}GameScrollPos";
 
 float HeightOf(int rows)
 {
-    return rows * LineItem::CellDistance + LineItem::LineSpacing;
+    return rows * LineItem::m_CellDistance + LineItem::m_LineSpacing;
 }
 } // namespace
 
@@ -56,7 +56,7 @@ void GameScrollRect::RecycleObject(LineItem& lineItem)
 
 int GameScrollRect::GetDropDefaultRowNum(bool isMore) const
 {
-    const float rows = (m_ShowRect->Height() + LineItem::LineSpacing) / LineItem::CellDistance;
+    const float rows = (m_ShowRect->Height() + LineItem::m_LineSpacing) / LineItem::m_CellDistance;
     return static_cast<int>(isMore ? std::ceil(rows) : std::floor(rows));
 }
 
@@ -106,7 +106,7 @@ void GameScrollRect::SetScrollRectEnable()
 // Pulled down beyond its top, the board still shows its first row.
 int GameScrollRect::GetShowIndex() const
 {
-    return static_cast<int>(std::max(0.0f, m_Parent->AnchoredPosition().y) / LineItem::CellDistance);
+    return static_cast<int>(std::max(0.0f, m_Parent->AnchoredPosition().y) / LineItem::m_CellDistance);
 }
 
 float GameScrollRect::MaxOffset(float contentHeight) const
@@ -123,7 +123,7 @@ void GameScrollRect::SetScrollPos(int showIndex, float time)
 {
     StopScrollRectRoll();
     m_ScrollAni.Kill();
-    const float offset = Clamped(showIndex * LineItem::CellDistance);
+    const float offset = Clamped(showIndex * LineItem::m_CellDistance);
     if (time > 0)
     {
         m_ScrollAni = m_Parent->MoveYTo(offset, time);

@@ -76,7 +76,7 @@ bool LineItem::CheckIsShow() const
 
 float LineItem::GetIndexPosY() const
 {
-    return -(m_ShowIndex * CellDistance + LineSpacing);
+    return -(m_ShowIndex * m_CellDistance + m_LineSpacing);
 }
 
 void LineItem::SetAnchorPos()

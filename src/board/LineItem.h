@@ -11,10 +11,10 @@ struct CellCallbacks;
 class LineItem : public Component
 {
 public:
-    static constexpr float LineHeight = 110;
+    static constexpr float m_LineHeight = 110;
     // Between two rows, and above the first.
-    static constexpr float LineSpacing = 4;
-    static constexpr float CellDistance = LineHeight + LineSpacing;
+    static constexpr float m_LineSpacing = 4;
+    static constexpr float m_CellDistance = m_LineHeight + m_LineSpacing;
 
     // Tells the cells their columns; once.
     void Init();

@@ -16,7 +16,7 @@
 class BoardTest : public SceneTest, public Owner
 {
 protected:
-    static constexpr float Pitch = LineItem::CellDistance;
+    static constexpr float Pitch = LineItem::m_CellDistance;
 
     BoardTest()
     {

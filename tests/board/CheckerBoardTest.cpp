@@ -11,7 +11,7 @@ constexpr auto ScrollKey = "Normal10GameScrollPos";
 float RowOf(int lineIndex)
 {
     const float y = BoardStage::Get().Board().GetLineItem(lineIndex)->AnchoredPosition().y;
-    return (-y - LineItem::LineSpacing) / LineItem::CellDistance;
+    return (-y - LineItem::m_LineSpacing) / LineItem::m_CellDistance;
 }
 
 TEST_F(CheckerBoardTest, ALineVanishesBeforeTheRowsBelowItMoveUp)

@@ -70,7 +70,7 @@ std::optional<std::string> FindRowFault(const CheckerBoard& board, int lineIndex
     if (!line)
         return Format("line {0} has no view", lineIndex);
     if (const float y = line->AnchoredPosition().y;
-        std::abs(y + row * LineItem::CellDistance + LineItem::LineSpacing) > 0.1f)
+        std::abs(y + row * LineItem::m_CellDistance + LineItem::m_LineSpacing) > 0.1f)
         return Format("line {0} stands at {1}, not in row {2}", lineIndex, y, row);
     if (board.GetShowIndex().Contains(lineIndex) && !line->CheckIsShow())
         return Format("line {0} is in view but not drawn", lineIndex);
@@ -92,7 +92,7 @@ std::optional<std::string> FindBoardFault(const CheckerBoard& board)
     const int rows = std::max(scrollRect.GetDropDefaultRowNum(true), rules.GetUseLineCount() + 2);
     if (const int views = std::ranges::count_if(content.Children(), &Node::IsActiveSelf); views != rows)
         return Format("there are {0} rows in place of {1}", views, rows);
-    if (std::abs(content.Height() - rows * LineItem::CellDistance - LineItem::LineSpacing) > 0.1f)
+    if (std::abs(content.Height() - rows * LineItem::m_CellDistance - LineItem::m_LineSpacing) > 0.1f)
         return Format("the content is {0} high for {1} rows", content.Height(), rows);
 
     CellItem& fresh = *Instantiate<CellItem>("Prefab/Board/CellItem", nullptr);

@@ -60,7 +60,21 @@ void GrassAni::PlayFrogStepAni(int icePly, int iceExtra)
     if (!m_FrogStepAni->IsActiveSelf())
         return;
     m_FrogStepAni->ClearTracks();
-    m_FrogStepAni->Play(iceExtra > 1 ? "start" : "two_to_one");
+    if (iceExtra > 1)
+        PlayFrogStartAni();
+    else
+        PlayFrogChangeAni();
+}
+
+void GrassAni::PlayFrogStartAni()
+{
+    m_FrogStepAni->Play("start");
+    PlayFrogLoopAni();
+}
+
+void GrassAni::PlayFrogChangeAni()
+{
+    m_FrogStepAni->Play("two_to_one");
     PlayFrogLoopAni();
 }
 

@@ -29,6 +29,9 @@ protected:
 private:
     void RefreshFrogStatus(int icePly, int iceExtra);
     void PlayFrogLoopAni();
+    // From two steps, and from two down to one.
+    void PlayFrogStartAni();
+    void PlayFrogChangeAni();
 
     Ref<Image> m_GrassImage;
     // By kind, from Grass on.

@@ -74,7 +74,7 @@ void IceAni::CreateIceAni(IceType iceType, int icePly, float delayTime)
     if (m_IceType != IceType::None)
         return;
     Show(iceType, icePly, 0);
-    m_IceImage->SetAlpha(0);
+    m_IceImage->SetColor(HideColor);
     InitAni()
         .Wait(delayTime)
         .Call([this] { PlayParticle(m_AppearParticle); })

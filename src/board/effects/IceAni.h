@@ -11,6 +11,8 @@ class IceAni : public CellLayerAni
 {
 public:
     static constexpr int MaxPlies = 5;
+    // New ice starts from this.
+    static constexpr Color HideColor{1, 1, 1, 0};
 
     // `direction` is the Direction8 of direction ice.
     void Show(IceType iceType, int icePly, int direction);

@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer's runtime, whose header not every compiler brings.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -44,17 +45,20 @@ size_t LiveMemory::ResidentBytes()
 
 std::string LiveMemory::Trend::Growth(size_t slackBytes) const
 {
-    const size_t quarter = m_Heap.size() / 4;
-    if (quarter == 0)
+    const auto [before, after] = Quarters();
+    if (m_Heap.size() < 4)
         return "too few samples to tell";
-    const std::span<const size_t> samples(m_Heap);
-    const size_t before = Mean(samples.subspan(quarter, quarter));
-    const size_t after = Mean(samples.subspan(samples.size() - quarter));
     if (after <= before + slackBytes)
         return {};
-    return Format("the heap grew from {0:F1} MB to {1:F1} MB on average between the second and last quarters of {2} "
-                  "samples ({3})",
-                  before / Megabyte, after / Megabyte, m_Heap.size(), Summary());
+    return Format("the heap grew by {0:F1} MB between the second and last quarters of the run ({1})",
+                  (after - before) / Megabyte, Summary());
+}
+
+std::pair<size_t, size_t> LiveMemory::Trend::Quarters() const
+{
+    const size_t quarter = m_Heap.size() / 4;
+    const std::span<const size_t> samples(m_Heap);
+    return {Mean(samples.subspan(quarter, quarter)), Mean(samples.subspan(samples.size() - quarter))};
 }
 
 std::string LiveMemory::Trend::Summary() const
@@ -62,8 +66,9 @@ std::string LiveMemory::Trend::Summary() const
     if (m_Heap.empty())
         return "no samples";
     const auto [least, most] = std::ranges::minmax(m_Heap);
-    return Format("heap {0:F1} MB at first, {1:F1} MB at last, {2:F1} to {3:F1} MB; resident {4:F1} MB at first, "
-                  "{5:F1} MB at last",
-                  m_Heap.front() / Megabyte, m_Heap.back() / Megabyte, least / Megabyte, most / Megabyte,
-                  m_Resident.front() / Megabyte, m_Resident.back() / Megabyte);
+    const auto [second, last] = Quarters();
+    return Format("{0} samples; heap {1:F1} MB at first, {2:F1} MB at last, {3:F1} to {4:F1} MB, {5:F1} MB on average "
+                  "in the second quarter and {6:F1} MB in the last; resident {7:F1} MB at first, {8:F1} MB at last",
+                  m_Heap.size(), m_Heap.front() / Megabyte, m_Heap.back() / Megabyte, least / Megabyte, most / Megabyte,
+                  second / Megabyte, last / Megabyte, m_Resident.front() / Megabyte, m_Resident.back() / Megabyte);
 }

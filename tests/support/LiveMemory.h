@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 // How much memory the process holds, for runs that must not grow as they go on.
@@ -26,6 +27,9 @@ public:
     std::string Summary() const;
 
 private:
+    // The mean heap of the second quarter of the samples, and of the last.
+    std::pair<size_t, size_t> Quarters() const;
+
     std::vector<size_t> m_Heap;
     std::vector<size_t> m_Resident;
 };

@@ -138,7 +138,6 @@ void Driver::DoMonkey(const Command& command)
     for (const double end = Clock::Time() + command.Seconds(0); Clock::Time() < end;)
     {
         const float roll = dice.Value();
-        const std::vector<Node*> targets = Screen::TapTargets();
         if (roll < FocusShare)
         {
             World::Instance().SetFocus("monkey", false);
@@ -151,10 +150,11 @@ void Driver::DoMonkey(const Command& command)
             const Vec2 to = AnyPoint(dice);
             Drag(from, to, dice.Value() * LongestRestSeconds);
         }
-        else if (roll < FocusShare + DragShare + StrayTapShare || targets.empty())
-            TapAt(AnyPoint(dice));
+        else if (const Node* target =
+                     roll < FocusShare + DragShare + StrayTapShare ? nullptr : Screen::AnyTapTarget(dice))
+            Tap(*target);
         else
-            Tap(*targets[dice.Range(0, static_cast<int>(targets.size()))]);
+            TapAt(AnyPoint(dice));
 
         if (Keyboard::IsWanted())
             Keyboard::Type(std::string(1, static_cast<char>(dice.Range(' ', '~'))));

@@ -3,6 +3,7 @@
 #include "app/ui/UIManager.h"
 #include "board/BoardBase.h"
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -135,6 +136,28 @@ bool Screen::IsTappable(const Node& node)
 std::vector<Node*> Screen::TapTargets()
 {
     return ActiveNodes([](const Node& node) { return TakesClicks(node) && IsTappable(node); });
+}
+
+Node* Screen::AnyTapTarget(RandomGenerator& dice)
+{
+    // A few in a random order; where a dialog covers a board, a cell is seldom the one, so then a few spots at random.
+    constexpr int MostTries = 12;
+    std::vector<Node*> candidates = ActiveNodes(TakesClicks);
+    for (int tries = 0; tries < MostTries && !candidates.empty(); ++tries)
+    {
+        std::swap(candidates[dice.Range(0, static_cast<int>(candidates.size()))], candidates.back());
+        if (IsTappable(*candidates.back()))
+            return candidates.back();
+        candidates.pop_back();
+    }
+    const Vec2Int size = World::Instance().ScreenSize();
+    for (int tries = 0; tries < MostTries; ++tries)
+    {
+        const Pointer::ClickTarget target = Pointer::ClickTargetAt({dice.Value() * size.x, dice.Value() * size.y});
+        if (target.m_IsLive && target.m_Node && IsTappable(*target.m_Node))
+            return target.m_Node;
+    }
+    return nullptr;
 }
 
 std::vector<Node*> Screen::Buttons()

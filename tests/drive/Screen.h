@@ -7,6 +7,7 @@
 #include <vector>
 
 class BoardBase;
+class RandomGenerator;
 class Node;
 class Text;
 
@@ -22,6 +23,8 @@ bool IsTappable(const Node& node);
 
 // Every node that would answer a tap, board cells included.
 std::vector<Node*> TapTargets();
+// One of them, found without trying them all: each is as likely, unless few can be tapped. Null if none is found.
+Node* AnyTapTarget(RandomGenerator& dice);
 // Those of them that are buttons.
 std::vector<Node*> Buttons();
 // All buttons that are showing, covered or not.

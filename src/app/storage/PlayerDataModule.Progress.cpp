@@ -7,6 +7,9 @@
 #include "engine/core/Saturate.h"
 #include "events/streak_pass_rush/rules/TournamentController.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace
 {
 constexpr int TenRushUnlockProgress = 60;
@@ -61,7 +64,8 @@ int PlayerDataModule::CurrentStageIndex() const
     const GameMode mode = CurrentGameMode();
     if (mode == GameMode::TenRush)
         return TenRushStageIndex;
-    return PlayerPrefsUtil::GetInt(ModeKey(GameDefine::CurrentStageIndex, mode));
+    // A damaged save must not point before the first stage.
+    return std::max(0, PlayerPrefsUtil::GetInt(ModeKey(GameDefine::CurrentStageIndex, mode)));
 }
 
 void PlayerDataModule::SetCurrentStageIndex(int stageId)
@@ -107,7 +111,10 @@ int PlayerDataModule::CurrentLevelIndex() const
 
 int PlayerDataModule::CurrentLevelIndex(int stageId) const
 {
-    return PlayerPrefsUtil::GetInt(StageKey(GameDefine::ArcadeLevelIndex, stageId));
+    // Nor outside its stage's levels; a rush has no last level, but its number, one more, must still fit.
+    const int last =
+        CurrentGameMode() == GameMode::TenRush ? std::numeric_limits<int>::max() - 1 : GameDefine::ArcadeStageLevel - 1;
+    return std::clamp(PlayerPrefsUtil::GetInt(StageKey(GameDefine::ArcadeLevelIndex, stageId)), 0, last);
 }
 
 void PlayerDataModule::SetLevelIndex(int stageId, int level)

@@ -88,6 +88,24 @@ TEST_F(PlayerProgressTest, StartRepairsAStageBeyondTheTableAndAnUnreadableMode)
     EXPECT_EQ(CurrentStanding(), (Standing{3, 0, 4, 0}));
 }
 
+TEST_F(PlayerProgressTest, ADamagedStageOrLevelReadsAsTheNearestThatExists)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    PlayerPrefsUtil::SetInt("CurrentStageIndex", -5);
+    PlayerPrefsUtil::SetInt("ArcadeLevelIndex_0", std::numeric_limits<int>::min());
+    EXPECT_EQ(CurrentStanding(), (Standing{0, 0, 0, 0}));
+
+    PlayerPrefsUtil::SetInt("ArcadeLevelIndex_0", Most);
+    EXPECT_EQ(Player().CurrentLevelIndex(), 49);
+    Player().GameComplete(1);
+    EXPECT_EQ(CurrentStanding(), (Standing{1, 0, 1, 0}));
+
+    // A rush's level has a number one more.
+    TournamentController::Instance().SetIsInTenRushMode(true);
+    PlayerPrefsUtil::SetInt("ArcadeLevelIndex_-1TenRush", Most);
+    EXPECT_EQ(Player().CurrentLevelIndex(), Most - 1);
+}
+
 TEST_F(PlayerProgressTest, TenRushIsOneEndlessStageApartFromTheOthers)
 {
     TournamentController::Instance().SetIsInTenRushMode(true);

@@ -257,6 +257,15 @@ bool Text::IsClipped() const
     return !layout.m_Fits || !layout.m_HasAllGlyphs;
 }
 
+float Text::DrawnSize() const
+{
+    const TextLayout& layout = Layout();
+    float size = layout.m_FontSize;
+    if (!layout.m_Glyphs.empty())
+        size = std::ranges::min(layout.m_Glyphs, {}, &TextLayout::Glyph::m_Size).m_Size;
+    return size * GetNode().ToCanvas().yAxis.Length();
+}
+
 void Text::Draw(Painter& painter)
 {
     if (GetText().empty() || Alpha() <= 0 || FontSize() <= 0)

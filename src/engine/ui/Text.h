@@ -64,6 +64,8 @@ public:
     const TextLayout& Layout() const;
     // The text does not fit even at its least size, or no font has one of its characters.
     bool IsClipped() const;
+    // The size of its smallest letters as drawn, after shrinking and tags, in canvas units.
+    float DrawnSize() const;
 
     void Draw(Painter& painter) override;
 

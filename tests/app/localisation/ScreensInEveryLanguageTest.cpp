@@ -22,7 +22,7 @@
 #include <span>
 
 // Every screen that the scripts of tests/play reach, and every dialog with each of its samples, in every language:
-// no label may be cut off or lack a glyph.
+// no label may be cut off, lack a glyph or be drawn too small to read.
 namespace
 {
 namespace fs = std::filesystem;
@@ -175,10 +175,32 @@ protected:
     void Look(const std::string& where, std::vector<Text*> texts = Screen::Texts())
     {
         for (const Text* text : texts)
+        {
             if (text->IsClipped() && m_Reported.insert(text->GetNode().Path() + text->GetText()).second)
-                ADD_FAILURE() << Format("{0}, {1} {2}, after {3}: {4} is clipped: \"{5}\"", m_Code,
-                                        World::Instance().SceneName(), Strings::Join(Screen::Dialogs(), " "), where,
+                ADD_FAILURE() << Format("{0}, {1}, after {2}: {3} is clipped: \"{4}\"", m_Code, ScreenName(), where,
                                         text->GetNode().Path(), text->GetText());
+            // Under this size a text is hard to read on a phone, whatever its box or the scale of its node.
+            constexpr float LeastSize = 30;
+            const float size = text->DrawnSize();
+            if (size < LeastSize - 0.05f && !IsMoving(*text) &&
+                m_Reported.insert(text->GetNode().Path() + "small").second)
+                ADD_FAILURE() << Format("{0}, {1}, after {2}: {3} is drawn at {4:F1}: \"{5}\"", m_Code, ScreenName(),
+                                        where, text->GetNode().Path(), size, text->GetText());
+        }
+    }
+
+    // A label that grows into place, or flies off, is measured once it stands still.
+    static bool IsMoving(const Text& text)
+    {
+        for (const Node* node = &text.GetNode(); node; node = node->Parent())
+            if (node->IsTweening())
+                return true;
+        return false;
+    }
+
+    static std::string ScreenName()
+    {
+        return Format("{0} {1}", World::Instance().SceneName(), Strings::Join(Screen::Dialogs(), " "));
     }
 
     std::optional<Driver> m_Driver{std::in_place};

@@ -125,7 +125,7 @@ std::vector<std::string> ArabicFixerCore::FixFontSize(std::string_view text)
     const size_t opening = text.find(SizeOpening);
     const size_t openingEnd = text.find('>', opening);
     const size_t closing = text.find(SizeClosing, openingEnd);
-    if (closing == text.npos)
+    if (closing == std::string_view::npos)
         return Strings::Split(text, ' ');
 
     const std::string_view tag = text.substr(opening, openingEnd + 1 - opening);

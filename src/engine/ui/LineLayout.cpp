@@ -23,6 +23,7 @@ Vec2 LineLayout::SizeOf(const Node& child) const
     for (const Axis axis : BothAxes)
     {
         // A size that comes from the group must not count towards it.
+        // NOLINTNEXTLINE(bugprone-branch-clone): the order matters, a controlled axis wins over an expanding one.
         if (axis == m_Across && StretchesAcross(child))
             size.*axis = 0;
         else if (m_Control.Has(axis))

@@ -35,6 +35,7 @@ std::string ReverseWords(std::string_view line)
 std::string ReverseWordsOfEachLine(const std::vector<std::string>& lines)
 {
     std::vector<std::string> reversed;
+    reversed.reserve(lines.size());
     for (const std::string& line : lines)
         reversed.push_back(ReverseWords(line));
     return Strings::Join(reversed, "\n");

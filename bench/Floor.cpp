@@ -20,7 +20,7 @@ Floor::Floor(SDL_Renderer* renderer, Vec2Int screen)
     SDL_SetTextureScaleMode(m_Texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_BLEND);
 
-    const Vec2 size(screen.x, screen.y);
+    const Vec2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
     AddQuad(size / 2, size);
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column)

@@ -132,6 +132,7 @@ StartProbe::Result StartProbe::Measure(Kind kind)
     const std::string dataFolder = Paths::Join(folder, "data");
     std::vector<std::string> words = {program, std::string(Flag), kindName, dataFolder};
     std::vector<char*> arguments;
+    arguments.reserve(words.size());
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

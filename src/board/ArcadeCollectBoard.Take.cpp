@@ -27,7 +27,8 @@ void ArcadeCollectBoard::CellPair(CellData& cell)
     FindCell(take, 0);
 
     VibrateUtil::VibrateSeries(TakeVibration);
-    BoardBase::CellPair(cell);
+    // Past the checker board on purpose: this board pairs through its own history.
+    BoardBase::CellPair(cell); // NOLINT(bugprone-parent-virtual-call)
     if (endsPlayMethodGuide)
         FinishPlayMethodGuide();
     else if (!CanFollowGuide(m_GuideType, m_GuideCellList))

@@ -77,7 +77,7 @@ std::string TimeUtil::GetDate(std::string_view text, std::string_view replacemen
 
 std::string TimeUtil::FormatDate(int date, bool isCjk)
 {
-    const std::string digits = std::to_string(date);
+    std::string digits = std::to_string(date);
     if (date <= 0 || digits.size() != std::string_view("yyyyMMdd").size())
         return digits;
     return Format(isCjk ? "{0}年{1}月{2}日" : "{0}-{1}-{2}", digits.substr(0, 4), digits.substr(4, 2),

@@ -222,6 +222,7 @@ std::string HistoryText(const BuiltInLevel& level)
     for (int line = 0; line < level.LineCount(); ++line)
     {
         std::vector<std::string> cells;
+        cells.reserve(ColumnNum);
         for (int column = 0; column < ColumnNum; ++column)
             cells.push_back(Format("{0}-{1}-0-None", column, level.Number(line, column)));
         lines.push_back(Format("{0}:{1}", line, Strings::Join(cells, ",")));

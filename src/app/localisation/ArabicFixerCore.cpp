@@ -35,6 +35,7 @@ std::string ReverseWords(std::string_view line)
 std::string ReverseWordsOfEachLine(const std::vector<std::string>& lines)
 {
     std::vector<std::string> reversed;
+    reversed.reserve(lines.size());
     for (const std::string& line : lines)
         reversed.push_back(ReverseWords(line));
     return Strings::Join(reversed, "\n");
@@ -125,7 +126,7 @@ std::vector<std::string> ArabicFixerCore::FixFontSize(std::string_view text)
     const size_t opening = text.find(SizeOpening);
     const size_t openingEnd = text.find('>', opening);
     const size_t closing = text.find(SizeClosing, openingEnd);
-    if (closing == text.npos)
+    if (closing == std::string_view::npos)
         return Strings::Split(text, ' ');
 
     const std::string_view tag = text.substr(opening, openingEnd + 1 - opening);

@@ -124,7 +124,9 @@ void DataSyncManager::CommitGameData(SavedGameStatus status, const SavedGameMeta
 
 void DataSyncManager::ShowSelectUI()
 {
-    const auto onSelected = [](std::optional<std::string> name) { Trace("OnSavedGameSelected", name.value_or("")); };
+    const auto onSelected = [](const std::optional<std::string>& name) {
+        Trace("OnSavedGameSelected", name.value_or(""));
+    };
     Service().ShowSavedGamePicker("Select saved game", MostPickerEntries, true, {this, onSelected});
 }
 

@@ -66,7 +66,7 @@ std::string UITextUtilities::GetWordFromCharIndex(std::u32string_view characters
 {
     const size_t at = std::clamp<ptrdiff_t>(index, 0, std::ssize(characters));
     const size_t before = characters.substr(0, at).find_last_of(U" \n");
-    const size_t first = before == characters.npos ? 0 : before;
+    const size_t first = before == std::u32string::npos ? 0 : before;
     std::u32string word(characters.substr(first, characters.find_first_of(U" \n", at) - first));
     std::erase_if(word, [](char32_t character) { return character == '\n' || character == '\r'; });
     return Strings::EncodeUtf8(word);

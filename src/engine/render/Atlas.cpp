@@ -121,7 +121,7 @@ Atlas::Spot Atlas::Allocate(Vec2Int size)
             return {page.m_Texture.get(), *position};
     Page& page = m_Pages.emplace_back(Page{MakeTexture({PageSide, PageSide})});
     return {page.m_Texture.get(), *AllocateOn(page, size)};
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the new page owns its texture
 
 std::optional<Vec2Int> Atlas::AllocateOn(Page& page, Vec2Int size)
 {

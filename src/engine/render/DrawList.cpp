@@ -6,7 +6,8 @@ namespace
 {
 uint8_t ToByte(float channel)
 {
-    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    // Never negative, so adding a half rounds.
+    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
 std::array<uint8_t, 4> Premultiply(Color color, Blend blend)

@@ -62,6 +62,18 @@ bool ParseField(std::string_view text, std::vector<T>& values)
     return true;
 }
 
+// What a field of one type does. It stands outside Fields, whose constants it initialises before Fields is whole.
+struct FieldType
+{
+    // For values.
+    bool (*m_Parse)(void* member, std::string_view text) = nullptr;
+    void (*m_Copy)(void* member, const void* source) = nullptr;
+    // For links. m_Add fails on a node that lacks the component.
+    bool (*m_Add)(void* member, SceneObject* target) = nullptr;
+    std::vector<SceneObject*> (*m_Targets)(const void* member) = nullptr;
+    bool m_IsList = false;
+};
+
 // The members of a component that a layout fills and a copy takes over:
 //
 //     void GiftDialog::Bind(Fields& fields)
@@ -75,16 +87,7 @@ bool ParseField(std::string_view text, std::vector<T>& values)
 class Fields
 {
 public:
-    struct Type
-    {
-        // For values.
-        bool (*m_Parse)(void* member, std::string_view text) = nullptr;
-        void (*m_Copy)(void* member, const void* source) = nullptr;
-        // For links. m_Add fails on a node that lacks the component.
-        bool (*m_Add)(void* member, SceneObject* target) = nullptr;
-        std::vector<SceneObject*> (*m_Targets)(const void* member) = nullptr;
-        bool m_IsList = false;
-    };
+    using Type = FieldType;
 
     struct Field
     {

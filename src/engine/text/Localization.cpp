@@ -34,7 +34,7 @@ std::string TermsFile(std::string_view code)
 
 std::string SystemLanguageCode()
 {
-    const std::string language = Device::Language();
+    std::string language = Device::Language();
     if (language != "zh")
         return language;
     const std::string country = Device::Country();

@@ -38,7 +38,7 @@ public:
             return Close(tag.substr(1));
 
         const size_t equals = tag.find('=');
-        std::string value(equals == tag.npos ? "" : tag.substr(equals + 1));
+        std::string value(equals == std::string_view::npos ? "" : tag.substr(equals + 1));
         std::erase_if(value, [](char each) { return each == '\'' || each == '"'; });
         return Open(tag.substr(0, equals), value);
     }
@@ -119,8 +119,8 @@ Markup Markup::Parse(std::string_view text)
     OpenTags tags;
     for (size_t i = 0; i < source.size(); ++i)
     {
-        const size_t close = source[i] == '<' ? source.find('>', i) : source.npos;
-        if (close != source.npos &&
+        const size_t close = source[i] == '<' ? source.find('>', i) : std::u32string::npos;
+        if (close != std::u32string::npos &&
             tags.Apply(Strings::ToLower(Strings::EncodeUtf8(source.substr(i + 1, close - i - 1)))))
             i = close;
         else

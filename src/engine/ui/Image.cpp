@@ -47,8 +47,8 @@ bool IsUpright(const Affine& transform)
 void AddFringe(const Rect& rect, float width, std::vector<Quad>& quads)
 {
     const auto outward = [&](Vec2 point) {
-        return Vec2((point.x >= rect.max.x) - (point.x <= rect.min.x),
-                    (point.y >= rect.max.y) - (point.y <= rect.min.y));
+        return Vec2{static_cast<float>((point.x >= rect.max.x) - (point.x <= rect.min.x)),
+                    static_cast<float>((point.y >= rect.max.y) - (point.y <= rect.min.y))};
     };
     const auto faded = [&](const Vertex& vertex) {
         return Vertex{vertex.m_Position + outward(vertex.m_Position) * width, vertex.m_Uv, vertex.m_Color.WithAlpha(0)};

@@ -23,8 +23,9 @@ Vec2 LineLayout::SizeOf(const Node& child) const
     for (const Axis axis : BothAxes)
     {
         // A size that comes from the group must not count towards it.
+        // The order matters: a controlled axis wins over an expanding one.
         if (axis == m_Across && StretchesAcross(child))
-            size.*axis = 0;
+            size.*axis = 0; // NOLINT(bugprone-branch-clone)
         else if (m_Control.Has(axis))
             size.*axis = Layout::PreferredSize(child).*axis;
         else if (m_Expand.Has(axis))

@@ -132,7 +132,7 @@ void CarnivalProgress::PlayNumberProgressAni()
 
 Sequence CarnivalProgress::PlayTiers(int arcadeAmount)
 {
-    const Sequence steps = Animate();
+    Sequence steps = Animate();
     int from = 0;
     int level = NumberCarnivalConfig::GetNumberCarnivalLevel(m_CurAmount, from);
     for (int rest = arcadeAmount; rest > 0; from = 0)
@@ -180,7 +180,7 @@ Sequence CarnivalProgress::PlayNumberRewardAni(const NumberCarnivalData& tier)
 {
     const std::vector<RewardInfo> rewards = GetPropRewardDic(tier);
     const int count = static_cast<int>(rewards.size());
-    const Sequence pops = Animate();
+    Sequence pops = Animate();
     for (int i = 0; i < count; ++i)
     {
         const auto pop = [this, reward = rewards[i], position = GetNumberRewardPos(i, count)] {

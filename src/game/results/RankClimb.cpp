@@ -96,7 +96,7 @@ Sequence RankClimb::PlayClimb()
         m_LeaderBoardItemSelf->ShowRank(Between(oldRank, rank, share));
         m_LeaderBoardItemSelf->ShowScore(Between(oldScore, score, share));
     };
-    const Sequence climb = Animate().Append(TweenValue(0.0f, 1.0f, seconds, show).Ease(Ease::InOutQuart));
+    Sequence climb = Animate().Append(TweenValue(0.0f, 1.0f, seconds, show).Ease(Ease::InOutQuart));
     if (places > 0 && PlayerDataModule::Instance().VibrateState())
         climb.Join(PlayVibrationAni(places, seconds / static_cast<float>(places)));
     return climb;
@@ -104,7 +104,7 @@ Sequence RankClimb::PlayClimb()
 
 Sequence RankClimb::PlayVibrationAni(int count, float interval)
 {
-    const Sequence ticks = Animate();
+    Sequence ticks = Animate();
     for (int i = 0; i < count; ++i)
         ticks.Wait(interval).Call([] { VibrateUtil::VibrateSeries(VibrationMilliseconds); });
     return ticks;

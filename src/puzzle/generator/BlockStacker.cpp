@@ -56,6 +56,7 @@ bool HoldsStones(const LevelBlock& block)
 std::vector<LevelBlock*> PointersTo(std::vector<LevelBlock>& blocks)
 {
     std::vector<LevelBlock*> pointers;
+    pointers.reserve(blocks.size());
     for (LevelBlock& block : blocks)
         pointers.push_back(&block);
     return pointers;

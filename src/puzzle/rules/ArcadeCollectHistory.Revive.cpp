@@ -19,6 +19,7 @@ bool CarriesGoal(const CellData* cell)
 std::array<std::vector<LineData::Entry>, ExtraLines> DrawExtraLines()
 {
     std::vector<LineData::Entry> pool;
+    pool.reserve(Digits::All.size());
     for (const int digit : Digits::All)
         pool.push_back({digit, false});
 

@@ -113,7 +113,7 @@ void Override(Blueprint& root, Blueprint& use)
 std::optional<std::string> TakeAttribute(Blueprint& element, std::string_view name)
 {
     const std::string* found = element.Find(name);
-    const std::optional<std::string> value = found ? std::optional(*found) : std::nullopt;
+    std::optional<std::string> value = found ? std::optional(*found) : std::nullopt;
     element.Erase(name);
     return value;
 }

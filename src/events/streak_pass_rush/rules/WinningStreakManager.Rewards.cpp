@@ -185,6 +185,7 @@ std::vector<RewardInfo> WinningStreakManager::SumLastUnclaimedRewards() const
     }
 
     std::vector<RewardInfo> rewards;
+    rewards.reserve(sums.size());
     for (const auto& [type, count] : sums)
         rewards.push_back({type, count});
     return rewards;

@@ -35,6 +35,7 @@ const TreasureRewardInfo& TreasureTable::RowOf(int level) const
 std::vector<const TreasureRewardInfo*> TreasureTable::RowsFrom(int level, int count) const
 {
     std::vector<const TreasureRewardInfo*> rows;
+    rows.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int ahead = 0; ahead < count; ++ahead)
         rows.push_back(&RowOf(SaturatingAdd(level, ahead)));
     return rows;

@@ -196,7 +196,7 @@ Sequence NumberCarnivalCollectAni::DropNumbers(Vec2 endPosition)
         TargetNumAni& badge = ArcadeAssetManager::Instance().UseTargetNumAni(m_BornParent);
         badge.PlayNumberCarnivalFallAni(m_Number, m_BornParent->WorldPosition(), endPosition, {});
     };
-    const Sequence drops = Animate();
+    Sequence drops = Animate();
     for (int i = 0; i < m_NumberCount; ++i)
         drops.Call(drop).Wait(DropInterval);
     return drops;

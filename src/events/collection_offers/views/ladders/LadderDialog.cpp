@@ -122,7 +122,7 @@ Vec2 LadderDialog::GetRewardPos(int index, int count)
 
 Sequence LadderDialog::FloatRewards(const TreasureRewardPosInfo& icon)
 {
-    const Sequence pops = Animate();
+    Sequence pops = Animate();
     const int count = static_cast<int>(icon.RewardInfos.size());
     for (int i = 0; i < count; ++i)
     {

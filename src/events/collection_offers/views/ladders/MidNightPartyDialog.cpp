@@ -38,10 +38,10 @@ void MidNightPartyDialog::PlayMoveAni(const Sequence& sequence)
 Sequence MidNightPartyDialog::PlayMoveAni()
 {
     const std::vector<LadderItem*> rows = Rows();
-    const Sequence move = Animate()
-                              .Append(rows[0]->ScaleTo(0, MoveSeconds))
-                              .Call([this] { RecycleFirstRow(Places[PlaceCount - 1]); })
-                              .CallAt(UnlockTime, [this, next = rows[1]] { UnlockRow(*next); });
+    Sequence move = Animate()
+                        .Append(rows[0]->ScaleTo(0, MoveSeconds))
+                        .Call([this] { RecycleFirstRow(Places[PlaceCount - 1]); })
+                        .CallAt(UnlockTime, [this, next = rows[1]] { UnlockRow(*next); });
     for (int place = 1; place < PlaceCount; ++place)
         move.Insert(Stagger * static_cast<float>(place), rows[place]->LocalMoveTo(Places[place - 1], MoveSeconds));
     move.Insert(Stagger * PlaceCount, rows[0]->ScaleTo(1, MoveSeconds));

@@ -9,13 +9,18 @@ REGISTER_COMPONENT(TenRushShowReward);
 namespace
 {
 constexpr Vec2 WorldLift{0, 0.4f};
-constexpr float PopSeconds = 0.3f;
 } // namespace
 
 void TenRushShowReward::Bind(Fields& fields)
 {
     Component::Bind(fields);
     BIND(fields, m_RectContent, m_ObjBomb, m_ObjHammer, m_ObjUndo, m_ObjRocket, m_ObjCoin);
+}
+
+void TenRushShowReward::OnCreate()
+{
+    Component::OnCreate();
+    m_Motion.emplace(*m_RectContent);
 }
 
 void TenRushShowReward::Show(const std::vector<RewardInfo>& rewards, Vec2 worldPosition, bool diff)
@@ -38,13 +43,14 @@ void TenRushShowReward::ShowRandomCoin(const std::string& message, Vec2 worldPos
 
 void TenRushShowReward::OnClose()
 {
-    if (m_AniStatus == AniStatus::ShowComplete)
+    if (m_Motion->IsShow())
         HideAni();
 }
 
 void TenRushShowReward::Ask(Request request, bool diff)
 {
-    switch (m_AniStatus)
+    using AniStatus = BubbleMotion::AniStatus;
+    switch (m_Motion->Status())
     {
     case AniStatus::None:
     case AniStatus::HideComplete: ShowAni(request); break;
@@ -102,21 +108,12 @@ void TenRushShowReward::ShowAni(const Request& request)
         DrawUI(request.m_Rewards);
     m_RectContent->SetWorldPosition(request.m_WorldPosition + WorldLift);
     m_RectContent->SetScale(0);
-    m_RectContent->SetActive(true);
-
-    m_AniStatus = AniStatus::Show;
-    m_ShowSeq = Animate().Append(m_RectContent->ScaleTo(1, PopSeconds).Ease(Ease::OutBack)).Then([this] {
-        m_AniStatus = AniStatus::ShowComplete;
-    });
+    m_Motion->ShowAni();
 }
 
 void TenRushShowReward::HideAni()
 {
-    m_ShowSeq.Kill();
-    m_AniStatus = AniStatus::Hide;
-    Animate().Append(m_RectContent->ScaleTo(0, PopSeconds).Ease(Ease::InBack)).Then([this] {
-        m_RectContent->SetActive(false);
-        m_AniStatus = AniStatus::HideComplete;
+    m_Motion->HideAni([this] {
         if (const std::optional<Request> next = std::exchange(m_Next, std::nullopt))
             ShowAni(*next);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/definitions/RewardInfo.h"
+#include "app/ui/BubbleMotion.h"
 #include "engine/scene/Component.h"
 
 class RewardView;
@@ -18,17 +19,9 @@ public:
 
 protected:
     void Bind(Fields& fields) override;
+    void OnCreate() override;
 
 private:
-    enum class AniStatus
-    {
-        None,
-        Show,
-        ShowComplete,
-        Hide,
-        HideComplete,
-    };
-
     struct Request
     {
         std::vector<RewardMessage> m_Rewards;
@@ -52,8 +45,7 @@ private:
     Ref<RewardView> m_ObjRocket;
     Ref<RewardView> m_ObjCoin;
 
-    AniStatus m_AniStatus = AniStatus::None;
-    Tween m_ShowSeq;
+    std::optional<BubbleMotion> m_Motion;
     // What opens once the bubble has closed.
     std::optional<Request> m_Next;
 };

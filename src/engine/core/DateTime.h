@@ -85,7 +85,6 @@ public:
     static constexpr DateTime UnixEpoch() { return DateTime(UnixEpochTicks); }
     static constexpr DateTime FromTicks(int64_t ticks) { return DateTime(ticks); }
     static DateTime FromUnixSeconds(int64_t seconds);
-    static DateTime FromUnixMilliseconds(int64_t milliseconds);
     static bool IsValidDate(int year, int month, int day);
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);

@@ -9,10 +9,6 @@ class HoleMask : public Graphic
 public:
     HoleMask();
 
-    // The hole follows the target's rectangle, and closes while the target is inactive or gone.
-    void SetTarget(const SceneObject* target);
-    // A fixed hole, in local units, in place of a target.
-    void SetHole(const Rect& hole);
     // In local units, with its margin; empty if there is none.
     Rect Hole() const;
 

@@ -46,7 +46,6 @@ public:
     void SetMinSize(float size) { m_Style.m_MinSize = size; }
     void SetAlignment(TextAlignment alignment) { m_Style.m_Alignment = alignment; }
     void SetWrap(bool wraps);
-    void SetLineSpacing(float factor);
 
     const TextEffects& Effects() const { return m_Effects; }
     void SetOutline(float width, Color color);

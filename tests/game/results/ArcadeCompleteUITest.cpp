@@ -129,6 +129,18 @@ TEST_F(ArcadeCompleteUITest, ACarnivalTierIsPaidInTheFrameThatStoresTheTotal)
     Play("until m_NextLevelBtn\nsee 0/10\nexpect PropCoinNum 30");
 }
 
+TEST_F(ArcadeCompleteUITest, TheCarnivalsDigitsAndTiersAreKeptByAPlayerWhoQuitsBeforeTheyLand)
+{
+    StartCarnivalLevel(0, 20);
+    Play("cell 0 1");
+    ASSERT_TRUE(m_Driver.WaitUntil([] { return !Screen::NodesNamed("m_CompleteUI/m_Content").empty(); }, 10));
+    // The next level's restart would throw away digits that were still waiting to be banked.
+    Play("restart\nplay 0\ntap m_PauseBtn\nuntil m_RestartBtn\ntap m_RestartBtn\nwait 1");
+    EXPECT_EQ(Player().NumberCarnivalAmount(), 20);
+    EXPECT_EQ(Player().NumberCarnivalArcadeAmount(), 0);
+    EXPECT_EQ(Player().CoinNum(), 30);
+}
+
 TEST_F(ArcadeCompleteUITest, DoubledDigitsCompleteTheCarnivalWhoseTimeThenRunsOut)
 {
     StartCarnivalLevel(2690, 4);

@@ -141,9 +141,10 @@ void NumberCarnivalCollectAni::Refresh()
 
 // ---- Handing them over
 
-void NumberCarnivalCollectAni::OnPlayCollectNumberAni(Vec2 endPosition, bool doubleReward, Callback<void()> callback)
+void NumberCarnivalCollectAni::OnPlayCollectNumberAni(Vec2 endPosition, int pendingAmount, bool doubleReward,
+                                                      Callback<void()> callback)
 {
-    m_ArcadeAmount = PendingAmount();
+    m_ArcadeAmount = pendingAmount;
     m_NumberCount = m_ArcadeAmount <= MostDropped ? m_ArcadeAmount : Random::Range(SmallestHandful, MostDropped);
     m_StayTime = doubleReward ? DoubleStaySeconds : StaySeconds;
     ShowAmount(m_ArcadeAmount);

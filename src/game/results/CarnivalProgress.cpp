@@ -51,7 +51,7 @@ void CarnivalProgress::Bind(Fields& fields)
 {
     CarnivalBar::Bind(fields);
     BIND(fields, m_NumberProgressBtn, m_NumberBgAni, m_ProgressRewardParticle, m_RectNumberRewardParent,
-         m_NumberCarnivalAni);
+         m_NumberCarnivalAni, m_CounterStand);
 }
 
 void CarnivalProgress::OnCreate()
@@ -116,6 +116,7 @@ Sequence CarnivalProgress::PlayeNumberCarnivalAnim()
 
 void CarnivalProgress::DropNumbers()
 {
+    m_NumberCarnivalAni->StandAt(m_CounterStand->WorldPosition().y);
     m_NumberCarnivalAni->OnPlayCollectNumberAni(m_ImgNum->WorldPosition(), m_PendingAmount, m_IsDoubleReward);
     PlayNumberProgressAni();
 }

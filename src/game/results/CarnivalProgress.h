@@ -47,8 +47,10 @@ private:
     Ref<Rig> m_NumberBgAni;
     Ref<Particles> m_ProgressRewardParticle;
     Ref<Node> m_RectNumberRewardParent;
-    // The puzzle scene's own counter.
+    // The puzzle scene's own counter, and where it stands to hand its digits over: beside the bar, clear of the events'
+    // entries.
     Ref<NumberCarnivalCollectAni> m_NumberCarnivalAni;
+    Ref<Node> m_CounterStand;
 
     // The total before this level, and what the level added to it: its digits, twice over under the double-reward buff.
     int m_CurAmount = 0;

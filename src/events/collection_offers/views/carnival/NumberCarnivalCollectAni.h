@@ -3,6 +3,8 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class Particles;
 class Rig;
 class Text;
@@ -17,6 +19,9 @@ public:
     // Drops the level's `pendingAmount` digits on that world position; `callback` runs when the last has landed. The
     // caller has banked them already, so that leaving before they land loses nothing.
     void OnPlayCollectNumberAni(Vec2 endPosition, int pendingAmount, bool doubleReward, Callback<void()> callback = {});
+    // Moves the counter, beside the screen's edge, to that height in the world, until the next OnShow takes it back to
+    // its corner.
+    void StandAt(float worldY);
     // Of the last drop: how many digits fall, and the pause before they do.
     int NumberCount() const { return m_NumberCount; }
     float StayTime() const { return m_StayTime; }
@@ -55,6 +60,8 @@ private:
     Ref<Node> m_RectDoubleBuff;
     Ref<Particles> m_DoubleParticle;
 
+    // Where StandAt found it.
+    std::optional<Vec2> m_Corner;
     Tween m_AniSeq;
     Tween m_NumTxtTween;
     // In the world, where the last cell was last seen.

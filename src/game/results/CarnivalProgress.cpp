@@ -75,7 +75,7 @@ void CarnivalProgress::Prepare()
     m_PendingAmount = player.NumberCarnivalArcadeAmount();
     m_IsDoubleReward = player.IsDoubleBuff();
     m_ArcadeAmount = NumberCarnival::AmountToBank();
-    NumberCarnival::Bank(m_ArcadeAmount);
+    SaveNumberCarnivalDatas(m_ArcadeAmount);
 }
 
 void CarnivalProgress::InitNumberCarnivalUI()
@@ -119,6 +119,11 @@ void CarnivalProgress::DropNumbers()
     m_NumberCarnivalAni->StandAt(m_CounterStand->WorldPosition().y);
     m_NumberCarnivalAni->OnPlayCollectNumberAni(m_ImgNum->WorldPosition(), m_PendingAmount, m_IsDoubleReward);
     PlayNumberProgressAni();
+}
+
+void CarnivalProgress::SaveNumberCarnivalDatas(int arcadeAmount)
+{
+    NumberCarnival::Bank(arcadeAmount);
 }
 
 void CarnivalProgress::PlayNumberProgressAni()

@@ -31,6 +31,8 @@ private:
 
     Sequence FadeIn();
     void DropNumbers();
+    // Banks the level's digits, as that amount, and pays the tiers that they fill.
+    static void SaveNumberCarnivalDatas(int arcadeAmount);
     void PlayNumberProgressAni();
     Sequence PlayTiers(int arcadeAmount);
     Sequence FillBar(int from, int to, const NumberCarnivalData& tier, float seconds);

@@ -41,8 +41,9 @@ void HoleMask::Bind(Fields& fields)
 
 Rect HoleMask::Hole() const
 {
-    const bool hasTarget = m_Target && m_Target->IsActive();
-    const Rect hole = hasTarget ? ToCanvas().Inverse().Bounds(m_Target->CanvasBounds()) : m_FixedHole;
+    if (!m_Target || !m_Target->IsActive())
+        return {};
+    const Rect hole = ToCanvas().Inverse().Bounds(m_Target->CanvasBounds());
     return hole.IsEmpty() ? Rect{} : Grow(hole, m_Margin);
 }
 

@@ -8,7 +8,6 @@ class LayoutElement : public Component
 public:
     // An ignored node is neither placed nor counted.
     bool IsIgnored() const { return m_IsIgnored && IsEnabled(); }
-    void SetIgnored(bool isIgnored) { m_IsIgnored = isIgnored; }
     // A negative side is left open.
     void SetPreferredSize(Vec2 size) { m_PreferredSize = size; }
     // `size`, with the sides that this element states put in.

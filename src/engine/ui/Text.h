@@ -52,7 +52,6 @@ public:
     void SetOutlineColor(Color color) { m_Effects.m_OutlineColor = color; }
     void SetShadow(Vec2 offset, Color color);
     void SetGradient(std::optional<TextGradient> gradient) { m_Effects.m_Gradient = gradient; }
-    void SetUnderline(bool isUnderlined) { m_Effects.m_IsUnderlined = isUnderlined; }
 
     // At the full font size: the width without wrapping, and the height when wrapped to the present width.
     Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }

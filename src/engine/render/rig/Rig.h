@@ -38,7 +38,6 @@ public:
     const std::string& ClipName(int track = 0) const { return m_Tracks.at(track).ClipName(); }
     bool IsPlaying(int track = 0) const { return m_Tracks.at(track).IsPlaying(); }
 
-    float TimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale) { m_TimeScale = scale; }
     void SetMirrored(bool isMirrored) { m_IsMirrored = isMirrored; }
     // Moves all tracks on, whatever the time scale.

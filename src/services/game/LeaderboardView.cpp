@@ -8,10 +8,23 @@
 
 REGISTER_COMPONENT(LeaderboardView);
 
+namespace
+{
+// A row and the gap under it.
+constexpr float RowPitch = 148;
+} // namespace
+
 void LeaderboardView::Bind(Fields& fields)
 {
     ServiceView::Bind(fields);
-    BIND(fields, m_Tabs, m_TabLights, m_ScoreIcons, m_Rows, m_RowModel);
+    BIND(fields, m_Tabs, m_TabLights, m_ScoreIcons, m_Window, m_Well, m_Rows, m_RowModel);
+}
+
+void LeaderboardView::OnCreate()
+{
+    ServiceView::OnCreate();
+    m_WindowHeight = m_Window->Height();
+    m_WellHeight = m_Well->Height();
 }
 
 void LeaderboardView::Show(std::vector<Ranking> rankings, int tab)
@@ -34,6 +47,15 @@ void LeaderboardView::SelectTab(int tab)
     int rank = 0;
     for (const Entry& entry : m_Rankings[tab])
         AddRow(entry, ++rank, tab);
+    FitRows(m_Rankings[tab].size());
+}
+
+// A lone row leaves no empty well under it: the window gives up the second row's room.
+void LeaderboardView::FitRows(size_t rows)
+{
+    const float spare = rows < 2 ? RowPitch : 0;
+    m_Window->SetHeight(m_WindowHeight - spare);
+    m_Well->SetHeight(m_WellHeight - spare);
 }
 
 void LeaderboardView::AddRow(const Entry& entry, int rank, int tab)

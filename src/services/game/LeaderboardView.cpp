@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(LeaderboardView);
 
 namespace
@@ -30,6 +32,8 @@ void LeaderboardView::OnCreate()
 void LeaderboardView::Show(std::vector<Ranking> rankings, int tab)
 {
     m_Rankings = std::move(rankings);
+    // Sized for the longest ranking, so that the window keeps its size from tab to tab.
+    FitRows(std::ranges::max(m_Rankings, {}, &Ranking::size).size());
     for (int i = 0; i < std::ssize(m_Tabs); ++i)
         m_Tabs[i]->OnClick(this, [this, i] { SelectTab(i); });
     SelectTab(tab);
@@ -47,7 +51,6 @@ void LeaderboardView::SelectTab(int tab)
     int rank = 0;
     for (const Entry& entry : m_Rankings[tab])
         AddRow(entry, ++rank, tab);
-    FitRows(m_Rankings[tab].size());
 }
 
 // A lone row leaves no empty well under it: the window gives up the second row's room.

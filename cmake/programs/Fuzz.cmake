@@ -1,5 +1,5 @@
 # libFuzzer programs that feed the game damaged saved games, block files, cloud records and remote values. They need
-# the packages clang and libclang-rt-14-dev:
+# the packages clang-19 and libclang-rt-19-dev:
 #
 #     cmake --preset fuzz && cmake --build build-fuzz --target fuzz
 option(MOONSUM_FUZZ "Offer the fuzzers, which only clang can build" OFF)

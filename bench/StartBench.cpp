@@ -11,11 +11,12 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// From before the program is started to its first frame drawn, and the most memory that it held once it had run for
-// three seconds, against SDL alone, the two taking turns. To reach: a ratio of at most 1.5, and at most 80 MB more.
+// From before the program is started to the first frame of its home screen (ratio) and to the first frame its first
+// scene, the boot scene, draws (first_scene_ratio), and the most memory that it held once it had run for three seconds,
+// against SDL alone, the two taking turns. To reach: a ratio of at most 1.5, and at most 80 MB more.
 void StartToTheFirstFrame(benchmark::State& state)
 {
-    std::vector<double> bareTimes, gameTimes, bareMemory, gameMemory;
+    std::vector<double> bareTimes, gameTimes, gameSceneTimes, bareMemory, gameMemory;
     for (auto _ : state)
     {
         try
@@ -24,6 +25,7 @@ void StartToTheFirstFrame(benchmark::State& state)
             const StartProbe::Result game = StartProbe::Measure(StartProbe::Kind::Game);
             bareTimes.push_back(bare.m_MillisecondsToFirstFrame);
             gameTimes.push_back(game.m_MillisecondsToFirstFrame);
+            gameSceneTimes.push_back(game.m_MillisecondsToFirstScene);
             bareMemory.push_back(bare.m_PeakMegabytes);
             gameMemory.push_back(game.m_PeakMegabytes);
         }
@@ -36,6 +38,8 @@ void StartToTheFirstFrame(benchmark::State& state)
     state.counters["bare_ms"] = Median(bareTimes);
     state.counters["game_ms"] = Median(gameTimes);
     state.counters["ratio"] = Median(gameTimes) / Median(bareTimes);
+    state.counters["first_scene_ms"] = Median(gameSceneTimes);
+    state.counters["first_scene_ratio"] = Median(gameSceneTimes) / Median(bareTimes);
     state.counters["bare_mb"] = Median(bareMemory);
     state.counters["game_mb"] = Median(gameMemory);
     state.counters["extra_mb"] = Median(gameMemory) - Median(bareMemory);

@@ -54,9 +54,9 @@ void Finish(SDL_Renderer* renderer)
     SDL_RenderPresent(renderer);
 }
 
-void Report(double firstFrame)
+void Report(double firstScene, double home)
 {
-    std::printf("%.3f %.3f\n", firstFrame, PeakMegabytes());
+    std::printf("%.3f %.3f %.3f\n", firstScene, home, PeakMegabytes());
 }
 
 int RunBareWindow()
@@ -76,7 +76,7 @@ int RunBareWindow()
         SDL_RenderClear(renderer);
         Finish(renderer);
     }
-    Report(firstFrame);
+    Report(firstFrame, firstFrame);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -106,14 +106,16 @@ int RunGame(const std::string& dataFolder)
         renderer.Draw({0, 0}, Screen);
         Finish(renderer.Native());
     };
-    // The frame that first shows the home screen is the one in which the scene changes.
-    do
+    // The first frame draws the boot scene; the frame that first shows the home screen is the one in which the scene
+    // changes.
+    frame();
+    const double firstScene = MonotonicMilliseconds();
+    while (World::Instance().SceneName() == "Boot")
         frame();
-    while (World::Instance().SceneName() == "Boot");
-    const double firstFrame = MonotonicMilliseconds();
+    const double home = MonotonicMilliseconds();
     for (int i = 0; i < SettlingFrames; ++i)
         frame();
-    Report(firstFrame);
+    Report(firstScene, home);
     ShutDown();
     return 0;
 }
@@ -157,11 +159,13 @@ StartProbe::Result StartProbe::Measure(Kind kind)
     }
 
     Result result;
-    double firstFrame = 0;
+    double firstScene = 0;
+    double home = 0;
     const std::string printed = Files::Read(output).value_or("");
     Files::Remove(folder);
-    if (std::sscanf(printed.c_str(), "%lf %lf", &firstFrame, &result.m_PeakMegabytes) != 2)
+    if (std::sscanf(printed.c_str(), "%lf %lf %lf", &firstScene, &home, &result.m_PeakMegabytes) != 3)
         throw std::runtime_error("the " + kindName + " probe printed nothing");
-    result.m_MillisecondsToFirstFrame = firstFrame - started;
+    result.m_MillisecondsToFirstScene = firstScene - started;
+    result.m_MillisecondsToFirstFrame = home - started;
     return result;
 }

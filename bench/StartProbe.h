@@ -19,6 +19,9 @@ enum class Kind
 
 struct Result
 {
+    // To the first frame that the first scene draws: for the game its boot scene.
+    double m_MillisecondsToFirstScene = 0;
+    // To the first frame of the home screen; for SDL alone the same as the first.
     double m_MillisecondsToFirstFrame = 0;
     double m_PeakMegabytes = 0;
 };

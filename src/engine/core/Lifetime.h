@@ -84,9 +84,10 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const
     {
-        if (!m_Life.IsAlive())
+        T* object = Get();
+        if (!object)
             AbortOnDeadHandle();
-        return *m_Object;
+        return *object;
     }
 
 private:

@@ -14,6 +14,8 @@
 #include "home/rules/IAPManager.h"
 #include "sdk/core/AnalyticsManager.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float CloudSaveDelaySeconds = 1;
@@ -87,7 +89,8 @@ void PlayerDataModule::AddProp(PropType kind, int addNum, std::string_view type,
     if (addNum < 1)
         return;
 
-    SetPropNum(kind, SaturatingAdd(GetPropNum(kind), addNum));
+    // Only a damaged store holds a stock below zero: the grant must not be swallowed by it.
+    SetPropNum(kind, SaturatingAdd(std::max(0, GetPropNum(kind)), addNum));
     if (isUpdateNum)
         AnnounceStock(kind);
     if (kind == PropType::Boost)

@@ -14,6 +14,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(MoneyButton);
 
 namespace
@@ -72,9 +74,10 @@ void MoneyButton::SetShoppingButtonEnable(bool isEnabled)
     ShoppingButton->SetEnable(isEnabled);
 }
 
+// A balance below zero, which only a damaged store holds, shows as none.
 std::string MoneyButton::GetMoneyStr(int coins)
 {
-    return Strings::ToString(coins);
+    return Strings::ToString(std::max(0, coins));
 }
 
 void MoneyButton::RefreshMoneyNum()

@@ -51,7 +51,7 @@ void CarnivalProgress::Bind(Fields& fields)
 {
     CarnivalBar::Bind(fields);
     BIND(fields, m_NumberProgressBtn, m_NumberBgAni, m_ProgressRewardParticle, m_RectNumberRewardParent,
-         m_NumberCarnivalAni);
+         m_NumberCarnivalAni, m_CounterStand);
 }
 
 void CarnivalProgress::OnCreate()
@@ -68,8 +68,14 @@ void CarnivalProgress::Prepare()
     m_ProgressRewardParticle->SetActive(false);
 
     SetActive(PlayerDataModule::Instance().IsNumberCarnivalTurnOn());
-    if (IsOn())
-        InitNumberCarnivalUI();
+    if (!IsOn())
+        return;
+    InitNumberCarnivalUI();
+    const PlayerDataModule& player = PlayerDataModule::Instance();
+    m_PendingAmount = player.NumberCarnivalArcadeAmount();
+    m_IsDoubleReward = player.IsDoubleBuff();
+    m_ArcadeAmount = NumberCarnival::AmountToBank();
+    SaveNumberCarnivalDatas(m_ArcadeAmount);
 }
 
 void CarnivalProgress::InitNumberCarnivalUI()
@@ -97,27 +103,24 @@ Sequence CarnivalProgress::FadeOut()
 
 Sequence CarnivalProgress::PlayeNumberCarnivalAnim()
 {
-    const int arcadeAmount = NumberCarnival::AmountToBank();
-    if (arcadeAmount == 0)
+    if (m_ArcadeAmount == 0)
         return FadeIn().Wait(IdleSeconds);
 
-    const bool isDoubleReward = PlayerDataModule::Instance().IsDoubleBuff();
     return Animate()
         .Wait(DropDelay)
-        .Call([this, arcadeAmount, isDoubleReward] { DropNumbers(arcadeAmount, isDoubleReward); })
+        .Call([this] { DropNumbers(); })
         .Append(FadeIn())
-        .Wait(isDoubleReward ? DoubleLandingPause : LandingPause)
-        .Append(PlayTiers(arcadeAmount));
+        .Wait(m_IsDoubleReward ? DoubleLandingPause : LandingPause)
+        .Append(PlayTiers(m_ArcadeAmount));
 }
 
-void CarnivalProgress::DropNumbers(int arcadeAmount, bool isDoubleReward)
+void CarnivalProgress::DropNumbers()
 {
-    m_NumberCarnivalAni->OnPlayCollectNumberAni(m_ImgNum->WorldPosition(), isDoubleReward,
-                                                {this, [arcadeAmount] { SaveNumberCarnivalDatas(arcadeAmount); }});
+    m_NumberCarnivalAni->StandAt(m_CounterStand->WorldPosition().y);
+    m_NumberCarnivalAni->OnPlayCollectNumberAni(m_ImgNum->WorldPosition(), m_PendingAmount, m_IsDoubleReward);
     PlayNumberProgressAni();
 }
 
-// The tiers are paid as the total is stored; the bar and its pop-ups only show it.
 void CarnivalProgress::SaveNumberCarnivalDatas(int arcadeAmount)
 {
     NumberCarnival::Bank(arcadeAmount);

@@ -13,7 +13,8 @@ class Rig;
 class CarnivalProgress : public CarnivalBar
 {
 public:
-    // Fills the bar with the total from before this level. It stays unseen until its step plays.
+    // Fills the bar with the total from before this level, and banks the level's digits with the rewards they pass: the
+    // step only shows them, so that leaving the screen before it ends loses nothing. The bar stays unseen until then.
     void Prepare();
     // Whether the carnival was on when the screen was prepared.
     bool IsOn() const { return IsActiveSelf(); }
@@ -29,7 +30,8 @@ private:
     void OnBtnNumberProgressClick();
 
     Sequence FadeIn();
-    void DropNumbers(int arcadeAmount, bool isDoubleReward);
+    void DropNumbers();
+    // Banks the level's digits, as that amount, and pays the tiers that they fill.
     static void SaveNumberCarnivalDatas(int arcadeAmount);
     void PlayNumberProgressAni();
     Sequence PlayTiers(int arcadeAmount);
@@ -47,10 +49,15 @@ private:
     Ref<Rig> m_NumberBgAni;
     Ref<Particles> m_ProgressRewardParticle;
     Ref<Node> m_RectNumberRewardParent;
-    // The puzzle scene's own counter.
+    // The puzzle scene's own counter, and where it stands to hand its digits over: beside the bar, clear of the events'
+    // entries.
     Ref<NumberCarnivalCollectAni> m_NumberCarnivalAni;
+    Ref<Node> m_CounterStand;
 
-    // The total before this level.
+    // The total before this level, and what the level added to it: its digits, twice over under the double-reward buff.
     int m_CurAmount = 0;
+    int m_PendingAmount = 0;
+    int m_ArcadeAmount = 0;
+    bool m_IsDoubleReward = false;
     bool m_NumberProgressEnable = false;
 };

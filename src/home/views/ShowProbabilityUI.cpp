@@ -59,14 +59,17 @@ void ShowProbabilityUI::Draw(const Odds& odds)
     }
 }
 
-// The box stands above the tip unless there is no room, and slides sideways as far as it must.
+// The box opens toward the middle of the screen, over what it explains rather than over a dialog's title, unless
+// there is no room that way; it slides sideways as far as it must.
 void ShowProbabilityUI::KeepOnScreen()
 {
     Layout::RebuildNow(*m_Box);
     const Vec2 tip = WorldPosition() * CanvasUnitsPerWorldUnit;
     const Vec2 reach = (World::Instance().CanvasSize() - m_Box->Size()) / 2 - Vec2{ScreenMargin, ScreenMargin};
     const float rise = TailLength + m_Box->Height() / 2;
-    const bool isAbove = tip.y + rise <= reach.y;
+    const bool fitsAbove = tip.y + rise <= reach.y;
+    const bool fitsBelow = tip.y - rise >= -reach.y;
+    const bool isAbove = fitsAbove && (tip.y <= 0 || !fitsBelow);
     m_Box->SetAnchoredPosition({std::clamp(tip.x, -reach.x, reach.x) - tip.x, isAbove ? rise : -rise});
     m_TailDown->SetActive(isAbove);
     m_TailUp->SetActive(!isAbove);

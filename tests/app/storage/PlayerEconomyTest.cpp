@@ -49,6 +49,16 @@ TEST_F(PlayerEconomyTest, SpendingCountsShortagesAndChecksNoBalance)
     }
 }
 
+TEST_F(PlayerEconomyTest, AGrantOnAStockThatDamageLeftBelowZeroStartsFromNothing)
+{
+    for (const PropType kind : {PropType::Coin, PropType::Hammer})
+    {
+        m_Player.SetPropNum(kind, -50);
+        m_Player.AddProp(kind, 3, ResourceType::Reward, Place);
+        EXPECT_EQ(m_Player.GetPropNum(kind), 3) << EnumName(kind);
+    }
+}
+
 TEST_F(PlayerEconomyTest, ChangesAreAnnouncedUnlessTheCallerWillAnimateThem)
 {
     std::string heard;

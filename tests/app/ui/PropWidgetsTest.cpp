@@ -90,6 +90,14 @@ TEST_F(PropWidgetsTest, TheCoinCounterCountsUpOnlyALargeRise)
     }
 }
 
+TEST_F(PropWidgetsTest, ABalanceThatDamageLeftBelowZeroShowsAsNoCoins)
+{
+    Player().SetPropNum(PropType::Coin, -50);
+    Events().TriggerEvent(EventName::UI_EVENT_REFRESH_MONEY_NUM);
+    RunSeconds(1.2f);
+    EXPECT_EQ(TextOf("CoinText"), "0");
+}
+
 TEST_F(PropWidgetsTest, CoinsFlyInBeforeTheCountRisesUnlessTheCounterIsHidden)
 {
     Player().SetPropNum(PropType::Coin, 900);

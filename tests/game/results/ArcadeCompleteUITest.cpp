@@ -129,6 +129,44 @@ TEST_F(ArcadeCompleteUITest, ACarnivalTierIsPaidInTheFrameThatStoresTheTotal)
     Play("until m_NextLevelBtn\nsee 0/10\nexpect PropCoinNum 30");
 }
 
+TEST_F(ArcadeCompleteUITest, TheCarnivalsDigitsAndTiersAreKeptByAPlayerWhoQuitsBeforeTheyLand)
+{
+    StartCarnivalLevel(0, 20);
+    Play("cell 0 1");
+    ASSERT_TRUE(m_Driver.WaitUntil([] { return !Screen::NodesNamed("m_CompleteUI/m_Content").empty(); }, 10));
+    // The next level's restart would throw away digits that were still waiting to be banked.
+    Play("restart\nplay 0\ntap m_PauseBtn\nuntil m_RestartBtn\ntap m_RestartBtn\nwait 1");
+    EXPECT_EQ(Player().NumberCarnivalAmount(), 20);
+    EXPECT_EQ(Player().NumberCarnivalArcadeAmount(), 0);
+    EXPECT_EQ(Player().CoinNum(), 30);
+}
+
+TEST_F(ArcadeCompleteUITest, TheCarnivalsCounterHandsItsDigitsOverClearOfTheEntries)
+{
+    StartCarnivalLevel(0, 5);
+    Play("cell 0 1");
+    ASSERT_TRUE(m_Driver.WaitUntil([] { return !Screen::NodesNamed("m_CompleteUI/m_Content").empty(); }, 10));
+    // As if every event on that side had its entry.
+    const Node& screen = *Screen::NodesNamed("m_CompleteUI").at(0);
+    constexpr const char* Slots[] = {"m_LeftItem_1", "m_LeftItem_2", "m_LeftItem_3"};
+    for (const char* slot : Slots)
+        screen.Find(slot)->SetActive(true);
+
+    const Node& content = *Screen::NodesNamed("m_NumberCarnivalCollectAni/m_RectContent").at(0);
+    const Vec2 corner = content.Parent()->LocalPosition();
+    ASSERT_TRUE(m_Driver.WaitUntil([&] { return content.LocalPosition().x == 0; }, 20));
+    Rect counter = content.Children()[0]->CanvasBounds();
+    for (const Node* part : content.Children())
+        if (!part->CanvasBounds().IsEmpty())
+            counter = counter.Union(part->CanvasBounds());
+    for (const char* slot : Slots)
+        EXPECT_FALSE(counter.Overlaps(screen.Find(slot)->CanvasBounds())) << slot;
+
+    // The next level has it back in its corner.
+    Play("until m_NextLevelBtn\ntap m_NextLevelBtn\nwait 1");
+    EXPECT_EQ(content.Parent()->LocalPosition(), corner);
+}
+
 TEST_F(ArcadeCompleteUITest, DoubledDigitsCompleteTheCarnivalWhoseTimeThenRunsOut)
 {
     StartCarnivalLevel(2690, 4);

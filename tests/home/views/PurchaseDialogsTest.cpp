@@ -135,3 +135,18 @@ TEST_F(PurchaseDialogsTest, TheOddsBubbleStaysOnScreenAndIgnoresRequestsWhileItM
     RunSeconds(0.5f);
     EXPECT_FALSE(bubble.Find("m_Box")->IsActive());
 }
+
+// So that it covers what it explains and not the title of the dialog above.
+TEST_F(PurchaseDialogsTest, TheOddsBubbleOpensTowardTheMiddleOfTheScreen)
+{
+    const ShowProbabilityUI::Odds odds = {{PropType::Coin, {40, 55}}, {PropType::Undo, {16.6f, 2}}};
+    for (const float y : {2.f, -2.f})
+    {
+        const UIBase* dialog = UIManager::Instance().ShowUI(UIPath::ProbabilityDialog, {odds, Vec2{0, y}});
+        RunSeconds(0.5f);
+        // Its tail points up at the tip when it hangs below.
+        EXPECT_EQ(y > 0, dialog->Find("m_TailUp")->IsActive()) << y;
+        UIManager::Instance().CloseUI(UIPath::ProbabilityDialog);
+        RunSeconds(0.5f);
+    }
+}

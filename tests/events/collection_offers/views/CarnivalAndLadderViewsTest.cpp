@@ -1,5 +1,7 @@
 #include "app/core/EventManager.h"
 #include "app/ui/UIManager.h"
+#include "drive/Screen.h"
+#include "engine/core/Format.h"
 #include "engine/scene/World.h"
 #include "events/collection_offers/rules/ladders/OfferLadder.h"
 #include "events/collection_offers/views/ladders/LadderDialog.h"
@@ -23,6 +25,20 @@ TEST_F(CarnivalViewsTest, DamagedDigitsAndPayloadsAndAVanishedCellDoNoHarm)
     cell.DestroyNode();
     Play("set NumberCarnivalArcadeAmount int 41\nwait 1.6\nsee 41");
     Play("open Prefab/Dialog/NumberCarnivalDialog damaged\nsee 0/5");
+}
+
+TEST_F(CarnivalViewsTest, ThePanelsPlayButtonLeavesTheRewardListWhole)
+{
+    for (const char* size : {"540x960", "1200x1600"})
+    {
+        Play(Format("options --size {0}\ninclude setup/veteran.play\ninclude setup/carnival_introduced.play\n"
+                    "open Prefab/Panel/NumberCarnivalPanel",
+                    size));
+        const Rect button = Screen::NodesNamed("NumberCarnivalPanel/m_PlayBtn").at(0)->CanvasBounds();
+        const Rect list = Screen::NodesNamed("NumberCarnivalPanel/m_List").at(0)->CanvasBounds();
+        EXPECT_FALSE(button.Overlaps(list)) << size;
+        Play("restart");
+    }
 }
 
 class LadderViewsTest : public GameTest

@@ -14,6 +14,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Text.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(NumberCarnivalCollectAni);
 
 namespace
@@ -72,6 +74,8 @@ void NumberCarnivalCollectAni::OnCreate()
 
 void NumberCarnivalCollectAni::OnShow()
 {
+    if (m_Corner)
+        SetLocalPosition(*std::exchange(m_Corner, std::nullopt));
     m_Number = PlayerDataModule::Instance().NumberCarnivalNum();
     m_ArcadeAmount = PendingAmount();
     ShowAmount(m_ArcadeAmount);
@@ -81,6 +85,13 @@ void NumberCarnivalCollectAni::OnShow()
     m_RectContent->SetLocalPosition({HiddenX, 0});
     ResetDoubleBuff();
     m_DoubleParticle->SetActive(false);
+}
+
+void NumberCarnivalCollectAni::StandAt(float worldY)
+{
+    if (!m_Corner)
+        m_Corner = LocalPosition();
+    SetWorldPosition({WorldPosition().x, worldY});
 }
 
 // ---- Receiving a digit
@@ -141,9 +152,10 @@ void NumberCarnivalCollectAni::Refresh()
 
 // ---- Handing them over
 
-void NumberCarnivalCollectAni::OnPlayCollectNumberAni(Vec2 endPosition, bool doubleReward, Callback<void()> callback)
+void NumberCarnivalCollectAni::OnPlayCollectNumberAni(Vec2 endPosition, int pendingAmount, bool doubleReward,
+                                                      Callback<void()> callback)
 {
-    m_ArcadeAmount = PendingAmount();
+    m_ArcadeAmount = pendingAmount;
     m_NumberCount = m_ArcadeAmount <= MostDropped ? m_ArcadeAmount : Random::Range(SmallestHandful, MostDropped);
     m_StayTime = doubleReward ? DoubleStaySeconds : StaySeconds;
     ShowAmount(m_ArcadeAmount);

@@ -3,19 +3,25 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class Particles;
 class Rig;
 class Text;
 struct EventInfo;
 
 // The puzzle scene's counter of the lucky digits taken in this level. It waits beyond the screen's edge, and slides in
-// to receive a digit or to hand them all over. It only reads the stored amount.
+// to receive a digit or to hand them all over. It never changes the stored amounts.
 class NumberCarnivalCollectAni : public Component
 {
 public:
     void OnShow();
-    // Drops the level's digits on that world position; `callback` runs when the last has landed.
-    void OnPlayCollectNumberAni(Vec2 endPosition, bool doubleReward, Callback<void()> callback);
+    // Drops the level's `pendingAmount` digits on that world position; `callback` runs when the last has landed. The
+    // caller has banked them already, so that leaving before they land loses nothing.
+    void OnPlayCollectNumberAni(Vec2 endPosition, int pendingAmount, bool doubleReward, Callback<void()> callback = {});
+    // Moves the counter, beside the screen's edge, to that height in the world, until the next OnShow takes it back to
+    // its corner.
+    void StandAt(float worldY);
     // Of the last drop: how many digits fall, and the pause before they do.
     int NumberCount() const { return m_NumberCount; }
     float StayTime() const { return m_StayTime; }
@@ -54,6 +60,8 @@ private:
     Ref<Node> m_RectDoubleBuff;
     Ref<Particles> m_DoubleParticle;
 
+    // Where StandAt found it.
+    std::optional<Vec2> m_Corner;
     Tween m_AniSeq;
     Tween m_NumTxtTween;
     // In the world, where the last cell was last seen.

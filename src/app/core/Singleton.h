@@ -36,6 +36,9 @@ template <class T>
 class Singleton : public ISingleton, public Owner
 {
 public:
+    Singleton(const Singleton&) = delete; // NOLINT(bugprone-crtp-constructor-accessibility): it builds nothing
+    Singleton& operator=(const Singleton&) = delete;
+
     // The instance is published before its OnInit runs, so whatever that calls may ask for it again.
     static T& Instance()
     {
@@ -51,7 +54,5 @@ public:
 private:
     // Only T derives from it, so that the instance it makes is a T.
     Singleton() = default;
-    Singleton(const Singleton&) = delete;
-    Singleton& operator=(const Singleton&) = delete;
     friend T;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/OffscreenWindow.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "engine/text/Fonts.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -92,6 +93,8 @@ int RunGame(const std::string& dataFolder)
     Store::SetInt("zorv_privacy_policy_shown", 1);
     Store::SetString("FirstGuideOver", "1");
 
+    // As the game does.
+    Fonts::Prepare();
     OffscreenWindow window(Screen);
     World::Instance().SetScreenSize(Screen);
     Renderer& renderer = window.GetRenderer();
@@ -103,10 +106,10 @@ int RunGame(const std::string& dataFolder)
         renderer.Draw({0, 0}, Screen);
         Finish(renderer.Native());
     };
+    // The frame that first shows the home screen is the one in which the scene changes.
     do
         frame();
     while (World::Instance().SceneName() == "Boot");
-    frame();
     const double firstFrame = MonotonicMilliseconds();
     for (int i = 0; i < SettlingFrames; ++i)
         frame();

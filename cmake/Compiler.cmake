@@ -11,6 +11,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library, on sound code, depending on the optimisation level.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread -Wno-use-after-free)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 19 finds a function deprecated that g++ 12's standard library still calls in std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(MOONSUM_SANITIZE)

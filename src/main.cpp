@@ -6,6 +6,7 @@
 #include "engine/core/StartError.h"
 #include "engine/host/Frame.h"
 #include "engine/host/GameWindow.h"
+#include "engine/text/Fonts.h"
 
 #include <cstdio>
 
@@ -19,6 +20,8 @@ void Play(LaunchOptions options)
     Log::Open(options.m_DataFolder);
     Random::SeedByChance();
 
+    // Beside the window's opening, which takes long.
+    Fonts::Prepare();
     GameWindow window(options.m_Size);
     AudioDevice::Open();
     StartGame(options);

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "soak/Figures.h"
 #include "soak/Saves.h"
 #include "support/LiveMemory.h"
 
@@ -40,8 +41,8 @@ protected:
             Play(run, hoursApart, nullptr);
             m_Closed.Sample();
         }
-        RecordProperty("levels", m_Levels);
-        RecordProperty("heap_after_each_game", m_Closed.Summary());
+        ReportFigure("levels", m_Levels);
+        ReportFigure("heap_after_each_game", m_Closed.Summary());
         EXPECT_EQ(m_Closed.Growth(HeapSlackBytes), "");
     }
 
@@ -50,7 +51,7 @@ protected:
     {
         LiveMemory::Trend trend;
         Play(run, hoursApart, &trend);
-        RecordProperty("heap_in_the_game", trend.Summary());
+        ReportFigure("heap_in_the_game", trend.Summary());
         EXPECT_EQ(trend.Growth(HeapSlackBytes), "");
     }
 
@@ -68,7 +69,7 @@ protected:
             trend.Sample();
         }
         driver.Quit();
-        RecordProperty(name, trend.Summary());
+        ReportFigure(name, trend.Summary());
         EXPECT_EQ(trend.Growth(HeapSlackBytes), "") << name;
     }
 
@@ -184,4 +185,11 @@ TEST_F(EnduranceLong, TheMonkeyRunsForHoursFromAMiddleSave)
 TEST_F(EnduranceLong, TheMonkeyRunsForHoursFromALateSave)
 {
     Monkey("late", Saves::Late(Day(FirstDay.AddDays(9))), MonkeyHours, 60);
+}
+
+// Through `./run soak`, optimised: under the sanitizers their own bookkeeping fills the resident pages, so only here do
+// they tell of memory that the heap does not count.
+TEST_F(EnduranceLong, TheMonkeyKeepsItsResidentMemoryFlat)
+{
+    Monkey("late, optimised", Saves::Late(Day(FirstDay.AddDays(9))), 2, 60);
 }

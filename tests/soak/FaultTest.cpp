@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Store.h"
+#include "soak/Figures.h"
 #include "soak/KilledSession.h"
 #include "soak/Saves.h"
 
@@ -134,9 +135,9 @@ protected:
         std::string steps;
         for (const int kills : m_KillsInStep)
             steps += Format("{0} ", kills);
-        RecordProperty("kills", m_Kills);
-        RecordProperty("kills_in_each_step", steps);
-        RecordProperty("session_seconds", Format("{0:F1}", m_Seconds));
+        ReportFigure("kills", m_Kills);
+        ReportFigure("kills_in_each_step", steps);
+        ReportFigure("session_seconds", Format("{0:F1}", m_Seconds));
     }
 
     void CheckAfterKill(const std::string& folder, const std::vector<std::string>& printed)
@@ -244,8 +245,8 @@ protected:
                 ++damaged;
             }
         }
-        testing::Test::RecordProperty("keys", static_cast<int>(s_Keys.size()));
-        testing::Test::RecordProperty("damaged", damaged);
+        ReportFigure("keys", static_cast<int>(s_Keys.size()));
+        ReportFigure("damaged", damaged);
     }
 
     // Damages the stored value and says how.

@@ -11,8 +11,10 @@
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's runtime, whose header not every compiler brings.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+constexpr bool IsUnderAddressSanitizer = true;
 #else
 #include <malloc.h>
+constexpr bool IsUnderAddressSanitizer = false;
 #endif
 
 namespace
@@ -45,20 +47,26 @@ size_t LiveMemory::ResidentBytes()
 
 std::string LiveMemory::Trend::Growth(size_t slackBytes) const
 {
-    const auto [before, after] = Quarters();
     if (m_Heap.size() < 4)
         return "too few samples to tell";
-    if (after <= before + slackBytes)
-        return {};
-    return Format("the heap grew by {0:F1} MB between the second and last quarters of the run ({1})",
-                  (after - before) / Megabyte, Summary());
+    std::vector<std::pair<std::string_view, const std::vector<size_t>*>> watched = {{"heap", &m_Heap}};
+    if (!IsUnderAddressSanitizer)
+        watched.emplace_back("resident memory", &m_Resident);
+    for (const auto& [what, samples] : watched)
+    {
+        const auto [before, after] = Quarters(*samples);
+        if (after > before + slackBytes)
+            return Format("the {0} grew by {1:F1} MB between the second and last quarters of the run ({2})", what,
+                          (after - before) / Megabyte, Summary());
+    }
+    return {};
 }
 
-std::pair<size_t, size_t> LiveMemory::Trend::Quarters() const
+std::pair<size_t, size_t> LiveMemory::Trend::Quarters(const std::vector<size_t>& samples)
 {
-    const size_t quarter = m_Heap.size() / 4;
-    const std::span<const size_t> samples(m_Heap);
-    return {Mean(samples.subspan(quarter, quarter)), Mean(samples.subspan(samples.size() - quarter))};
+    const size_t quarter = samples.size() / 4;
+    const std::span<const size_t> all(samples);
+    return {Mean(all.subspan(quarter, quarter)), Mean(all.subspan(samples.size() - quarter))};
 }
 
 std::string LiveMemory::Trend::Summary() const
@@ -66,9 +74,12 @@ std::string LiveMemory::Trend::Summary() const
     if (m_Heap.empty())
         return "no samples";
     const auto [least, most] = std::ranges::minmax(m_Heap);
-    const auto [second, last] = Quarters();
+    const auto [second, last] = Quarters(m_Heap);
+    const auto [residentSecond, residentLast] = Quarters(m_Resident);
     return Format("{0} samples; heap {1:F1} MB at first, {2:F1} MB at last, {3:F1} to {4:F1} MB, {5:F1} MB on average "
-                  "in the second quarter and {6:F1} MB in the last; resident {7:F1} MB at first, {8:F1} MB at last",
+                  "in the second quarter and {6:F1} MB in the last; resident {7:F1} MB at first, {8:F1} MB at last, "
+                  "{9:F1} MB on average in the second quarter and {10:F1} MB in the last",
                   m_Heap.size(), m_Heap.front() / Megabyte, m_Heap.back() / Megabyte, least / Megabyte, most / Megabyte,
-                  second / Megabyte, last / Megabyte, m_Resident.front() / Megabyte, m_Resident.back() / Megabyte);
+                  second / Megabyte, last / Megabyte, m_Resident.front() / Megabyte, m_Resident.back() / Megabyte,
+                  residentSecond / Megabyte, residentLast / Megabyte);
 }

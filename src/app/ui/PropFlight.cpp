@@ -1,5 +1,7 @@
 #include "app/ui/PropFlight.h"
 
+#include "app/core/EventManager.h"
+#include "app/core/GameManager.h"
 #include "engine/scene/Instantiate.h"
 
 namespace
@@ -9,6 +11,20 @@ constexpr float GapSeconds = 0.15f;
 constexpr float FlightSeconds = 0.6f;
 constexpr float LandingScale = 0.4f;
 } // namespace
+
+void PropFlight::Send(PropType kind, Vec2 worldStart, int count, bool isToStore)
+{
+    if (kind == PropType::Coin)
+        EventManager::Instance().TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, worldStart);
+    else
+        EventManager::Instance().TriggerEvent(EventName::AddPropNumAni, {kind, worldStart, count, isToStore});
+}
+
+bool PropFlight::IsToStoreNow()
+{
+    const GameState state = GameManager::CurrentGameState();
+    return state == GameState::Ready || state == GameState::Complete;
+}
 
 std::optional<PropFlight> PropFlight::From(const AnyList& payload)
 {

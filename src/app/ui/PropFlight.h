@@ -7,6 +7,12 @@
 // Won props on their way to a button: what the event AddPropNumAni asks for.
 struct PropFlight
 {
+    // Sends won goods flying from a world position: coins to the coin counter, a prop to its button, or with
+    // `isToStore` to the coin counter too.
+    static void Send(PropType kind, Vec2 worldStart, int count, bool isToStore);
+    // Where props won from a dialog fly: to the coin counter while no level is in play, as there are no prop buttons.
+    static bool IsToStoreNow();
+
     // Nothing for a payload of another shape.
     static std::optional<PropFlight> From(const AnyList& payload);
 

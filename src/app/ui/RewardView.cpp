@@ -1,6 +1,5 @@
 #include "app/ui/RewardView.h"
 
-#include "app/core/ExtensionMethod.h"
 #include "app/ui/RewardIcons.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -18,7 +17,6 @@ void RewardView::Bind(Fields& fields)
 {
     Component::Bind(fields);
     fields("Icon, Label", m_Icon, m_Label);
-    fields.Optional("Lit, Done", m_Lit, m_Done);
 }
 
 std::string RewardView::AmountText(const RewardInfo& reward, TimeUnit unit)
@@ -47,14 +45,4 @@ void RewardView::Show(const RewardMessage& reward)
 {
     m_Icon->SetSprite(RewardIcons::Of(reward.m_RewardType));
     m_Label->SetText(reward.m_Message);
-}
-
-void RewardView::SetLit(bool isLit)
-{
-    ExtensionMethod::SafeSetActive(m_Lit, isLit);
-}
-
-void RewardView::SetDone(bool isDone)
-{
-    ExtensionMethod::SafeSetActive(m_Done, isDone);
 }

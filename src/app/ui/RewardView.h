@@ -27,16 +27,10 @@ public:
     // With a label of the caller's own.
     void Show(const RewardMessage& reward);
 
-    // For a RewardTile: the highlight, and the tick over it.
-    void SetLit(bool isLit);
-    void SetDone(bool isDone);
-
 protected:
     void Bind(Fields& fields) override;
 
 private:
     Ref<Image> m_Icon;
     Ref<Text> m_Label;
-    Ref<Node> m_Lit;
-    Ref<Node> m_Done;
 };

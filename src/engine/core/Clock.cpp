@@ -117,12 +117,6 @@ TimeSpan Clock::ZoneOffset(DateTime utc)
     return TimeSpan(LocalCalendar(utc).tm_gmtoff * TimeSpan::TicksPerSecond);
 }
 
-std::string Clock::ZoneName()
-{
-    const char* name = LocalCalendar(UtcNow()).tm_zone;
-    return name ? name : "";
-}
-
 void Clock::Tick(float deltaSeconds)
 {
     ClockState& clock = Global<ClockState>();

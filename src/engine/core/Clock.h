@@ -19,8 +19,6 @@ public:
     static DateTime Today();
     // Local time minus UTC, at the moment `utc`.
     static TimeSpan ZoneOffset(DateTime utc);
-    // The zone's abbreviation at present, such as "CET".
-    static std::string ZoneName();
 
     // Begins a frame. Only the frame loop calls it.
     static void Tick(float deltaSeconds);

@@ -39,11 +39,6 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds)
     return UnixEpoch().AddTicks(SaturatingMultiply(seconds, TimeSpan::TicksPerSecond));
 }
 
-DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds)
-{
-    return UnixEpoch().AddTicks(SaturatingMultiply(milliseconds, TimeSpan::TicksPerMillisecond));
-}
-
 bool DateTime::IsValidDate(int year, int month, int day)
 {
     return year >= FirstYear && year <= LastYear && month >= 1 && month <= MonthsPerYear && day >= 1 &&

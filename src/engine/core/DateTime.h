@@ -85,7 +85,6 @@ public:
     static constexpr DateTime UnixEpoch() { return DateTime(UnixEpochTicks); }
     static constexpr DateTime FromTicks(int64_t ticks) { return DateTime(ticks); }
     static DateTime FromUnixSeconds(int64_t seconds);
-    static DateTime FromUnixMilliseconds(int64_t milliseconds);
     static bool IsValidDate(int year, int month, int day);
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
@@ -100,7 +99,6 @@ public:
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
     ::DayOfWeek DayOfWeek() const;
     // 1 on the first of January.
     int DayOfYear() const;

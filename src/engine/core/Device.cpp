@@ -1,8 +1,6 @@
 #include "engine/core/Device.h"
 
-#include "engine/core/Bytes.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Files.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 
@@ -11,13 +9,11 @@
 #include <sys/utsname.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
 namespace
 {
-constexpr long BytesPerMegabyte = 1 << 20;
 constexpr std::string_view DefaultLocale = "en";
 
 // "pt_BR.UTF-8" and "pt_BR@euro" become "pt-BR".
@@ -49,11 +45,6 @@ utsname SystemNames()
     utsname names{};
     uname(&names);
     return names;
-}
-
-std::string ReadFact(const std::string& path)
-{
-    return Strings::Trim(Files::Read(path).value_or(""));
 }
 } // namespace
 
@@ -90,26 +81,10 @@ std::string Device::Name()
     return SystemNames().nodename;
 }
 
-std::string Device::Model()
-{
-    const std::string product = ReadFact("/sys/class/dmi/id/product_name");
-    return product.empty() ? Format("{0} computer", SystemNames().machine) : product;
-}
-
 std::string Device::OperatingSystem()
 {
     const utsname names = SystemNames();
     return Format("{0} {1}", names.sysname, names.release);
-}
-
-int Device::MemoryMegabytes()
-{
-    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / BytesPerMegabyte);
-}
-
-int Device::ProcessorCount()
-{
-    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 bool Device::HasNetwork()
@@ -122,10 +97,4 @@ bool Device::HasNetwork()
         isUp = (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
     freeifaddrs(interfaces);
     return isUp;
-}
-
-std::string Device::UniqueId()
-{
-    const std::string machine = ReadFact("/etc/machine-id");
-    return Bytes::Md5Hex("moonsum " + (machine.empty() ? Name() : machine));
 }

@@ -18,13 +18,8 @@ public:
     static void SetLocale(const std::string& locale);
 
     static std::string Name();
-    static std::string Model();
     // "Linux 6.1.0".
     static std::string OperatingSystem();
-    static int MemoryMegabytes();
-    static int ProcessorCount();
     // Whether a network other than the loopback one is up. Never on a virtual clock, whose runs must repeat.
     static bool HasNetwork();
-    // 32 hexadecimal digits that stay the same on this machine, and that no other program derives.
-    static std::string UniqueId();
 };

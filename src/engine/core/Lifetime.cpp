@@ -3,23 +3,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+LifeToken::State LifeToken::Ended{.m_Holders = 0, .m_IsAlive = false};
+
 void LifeToken::Release()
 {
     if (--m_State->m_Holders == 0)
         delete m_State;
 }
 
-Owner::Owner()
+const LifeToken& Owner::Life() const
 {
-    m_Life.m_State = new LifeToken::State;
+    if (!m_Life.m_State)
+        m_Life.m_State = new LifeToken::State;
+    return m_Life;
 }
 
 void Owner::Renew()
 {
     Expire();
-    LifeToken fresh;
-    fresh.m_State = new LifeToken::State;
-    m_Life = std::move(fresh);
+    m_Life = LifeToken();
 }
 
 void AbortOnDeadHandle()

@@ -11,7 +11,7 @@ public:
     LifeToken() = default;
     LifeToken(const LifeToken& other) : m_State(other.m_State)
     {
-        if (m_State)
+        if (m_State && m_State != &Ended)
             ++m_State->m_Holders;
     }
     LifeToken(LifeToken&& other) noexcept : m_State(std::exchange(other.m_State, nullptr)) {}
@@ -22,7 +22,7 @@ public:
     }
     ~LifeToken()
     {
-        if (m_State)
+        if (m_State && m_State != &Ended)
             Release();
     }
 
@@ -40,6 +40,9 @@ private:
 
     void Release();
 
+    // Shared by the owners that ended before anyone asked for their life; it is never counted or freed.
+    static State Ended;
+
     State* m_State = nullptr;
 };
 
@@ -48,21 +51,28 @@ private:
 class Owner
 {
 public:
-    Owner();
+    Owner() = default;
     // A copy is another object with a life of its own.
     Owner(const Owner&) : Owner() {}
     Owner& operator=(const Owner&) { return *this; }
     ~Owner() { Expire(); }
 
-    const LifeToken& Life() const { return m_Life; }
+    // Made when it is first asked for: most objects never give out a handle.
+    const LifeToken& Life() const;
     void Renew();
 
 protected:
     // Ends the life ahead of the destructor.
-    void Expire() { m_Life.m_State->m_IsAlive = false; }
+    void Expire()
+    {
+        if (!m_Life.m_State)
+            m_Life.m_State = &LifeToken::Ended;
+        else if (m_Life.m_State != &LifeToken::Ended)
+            m_Life.m_State->m_IsAlive = false;
+    }
 
 private:
-    LifeToken m_Life;
+    mutable LifeToken m_Life;
 };
 
 [[noreturn]] void AbortOnDeadHandle();

@@ -1,15 +1,5 @@
 #include "engine/core/Math.h"
 
-Color Color::FromHsv(float hue, float saturation, float value)
-{
-    const float sector = (hue - std::floor(hue)) * 6;
-    const auto channel = [&](float offset) {
-        const float k = std::fmod(offset + sector, 6.0f);
-        return value * (1 - saturation * Clamp01(std::min(k, 4 - k)));
-    };
-    return {channel(5), channel(3), channel(1), 1};
-}
-
 Affine Affine::Inverse() const
 {
     const float determinant = Determinant();

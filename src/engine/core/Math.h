@@ -94,8 +94,6 @@ struct Color
         return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
     }
     static constexpr Color FromRgb(uint32_t rgb) { return FromBytes(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
-    // Hue, saturation and value from 0 to 1.
-    static Color FromHsv(float hue, float saturation, float value);
 };
 
 namespace Colors

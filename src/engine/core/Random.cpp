@@ -68,9 +68,3 @@ RandomGenerator& Random::Generator()
 {
     return Global<SharedStream>().m_Generator;
 }
-
-Vec2 Random::InsideUnitCircle()
-{
-    const float radius = std::sqrt(Value());
-    return Vec2::FromAngle(Range(0.0f, 360.0f)) * radius;
-}

@@ -38,7 +38,6 @@ public:
     static float Value() { return Generator().Value(); }
     static double Double() { return Generator().Double(); }
     static bool Chance(float probability) { return Value() < probability; }
-    static Vec2 InsideUnitCircle();
     // A place in a collection of `count` items.
     static int Index(size_t count) { return Range(0, static_cast<int>(count)); }
 

@@ -14,6 +14,8 @@ public:
     Rect LocalRectIn(const Rect& parentRect) const;
     Affine ToParentIn(const Rect& parentRect) const;
     bool IsInteractableSelf() const { return m_Look.m_IsInteractable; }
+    // Whether this node itself is to be destroyed; IsDestroying() also asks those above it.
+    bool IsDestroyingSelf() const { return m_IsDestroying; }
 
 private:
     friend class Component;

@@ -184,11 +184,6 @@ Tween SceneObject::WorldMoveTo(Vec2 position, float seconds)
     return To(*this, InWorld, position, seconds);
 }
 
-Tween SceneObject::WorldMoveXTo(float x, float seconds)
-{
-    return AxisTo(*this, InWorld, &Vec2::x, x, seconds);
-}
-
 Tween SceneObject::WorldMoveYTo(float y, float seconds)
 {
     return AxisTo(*this, InWorld, &Vec2::y, y, seconds);
@@ -197,11 +192,6 @@ Tween SceneObject::WorldMoveYTo(float y, float seconds)
 Tween SceneObject::WorldJumpTo(Vec2 position, float height, int jumps, float seconds)
 {
     return Jump(*this, InWorld, position, height, jumps, seconds);
-}
-
-Tween SceneObject::WorldBezierTo(std::vector<Vec2> points, float seconds)
-{
-    return Bezier(*this, InWorld, std::move(points), seconds);
 }
 
 Tween SceneObject::SizeTo(Vec2 sizeDelta, float seconds)
@@ -226,11 +216,6 @@ Tween SceneObject::ScaleTo(Vec2 scale, float seconds)
 Tween SceneObject::ScaleXTo(float scale, float seconds)
 {
     return AxisTo(*this, Scaling, &Vec2::x, scale, seconds);
-}
-
-Tween SceneObject::ScaleYTo(float scale, float seconds)
-{
-    return AxisTo(*this, Scaling, &Vec2::y, scale, seconds);
 }
 
 Tween SceneObject::RotateTo(float degrees, float seconds)
@@ -263,13 +248,6 @@ Tween SceneObject::ShakePosition(Vec2 strength, float seconds, int vibrato)
     });
 }
 
-Tween SceneObject::ShakeRotation(float degrees, float seconds, int vibrato)
-{
-    RandomGenerator& random = TweenPlayer::Instance().m_Random;
-    return Swing(*this, Turning, seconds, vibrato,
-                 [&](int swing) { return (swing % 2 == 0 ? degrees : -degrees) * random.Range(0.6f, 1.0f); });
-}
-
 Tween SceneObject::PunchPosition(Vec2 punch, float seconds, int vibrato, float elasticity)
 {
     return Punch(*this, Anchored, punch, seconds, vibrato, elasticity);
@@ -278,11 +256,6 @@ Tween SceneObject::PunchPosition(Vec2 punch, float seconds, int vibrato, float e
 Tween SceneObject::PunchScale(Vec2 punch, float seconds, int vibrato, float elasticity)
 {
     return Punch(*this, Scaling, punch, seconds, vibrato, elasticity);
-}
-
-Tween SceneObject::PunchRotation(float degrees, float seconds, int vibrato, float elasticity)
-{
-    return Punch(*this, Turning, degrees, seconds, vibrato, elasticity);
 }
 
 Tween SceneObject::TweenValue(float from, float to, float seconds, std::function<void(float)> apply)

@@ -207,20 +207,17 @@ public:
     Tween LocalMoveXTo(float x, float seconds);
     Tween LocalMoveYTo(float y, float seconds);
     Tween WorldMoveTo(Vec2 position, float seconds);
-    Tween WorldMoveXTo(float x, float seconds);
     Tween WorldMoveYTo(float y, float seconds);
     Tween JumpTo(Vec2 anchoredPosition, float height, int jumps, float seconds);
     Tween LocalJumpTo(Vec2 position, float height, int jumps, float seconds);
     Tween WorldJumpTo(Vec2 position, float height, int jumps, float seconds);
     // Along the Bezier curve from where it stands through the control points; the last point is the end.
     Tween LocalBezierTo(std::vector<Vec2> points, float seconds);
-    Tween WorldBezierTo(std::vector<Vec2> points, float seconds);
     Tween SizeTo(Vec2 sizeDelta, float seconds);
     Tween AnchorsTo(Vec2 min, Vec2 max, float seconds);
     Tween ScaleTo(Vec2 scale, float seconds);
     Tween ScaleTo(float scale, float seconds) { return ScaleTo({scale, scale}, seconds); }
     Tween ScaleXTo(float scale, float seconds);
-    Tween ScaleYTo(float scale, float seconds);
     // To exactly that number, so 720 is two turns.
     Tween RotateTo(float degrees, float seconds);
     Tween RotateBy(float degrees, float seconds);
@@ -228,10 +225,8 @@ public:
     Tween FadeTo(float alpha, float seconds);
     // These end where they began; `vibrato` is swings a second.
     Tween ShakePosition(Vec2 strength, float seconds, int vibrato = 10);
-    Tween ShakeRotation(float degrees, float seconds, int vibrato = 10);
     Tween PunchPosition(Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
     Tween PunchScale(Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    Tween PunchRotation(float degrees, float seconds, int vibrato = 10, float elasticity = 1);
     // These have this object as their target.
     Tween TweenValue(float from, float to, float seconds, std::function<void(float)> apply);
     Tween TweenValue(Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> apply);

@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
+#include <future>
 #include <map>
 
 namespace
@@ -24,6 +25,13 @@ struct OpenFonts
 {
     std::map<FontId, std::unique_ptr<Font>> m_ById;
 };
+
+// Of the whole process, as the list is: it is read once, and the thread is awaited before the list is first used.
+std::future<void>& ReadingTheList()
+{
+    static std::future<void> reading;
+    return reading;
+}
 
 // The rounded faces are a little thin for the game's plump shapes, even in bold.
 constexpr float RoundedExtraWeight = 0.025f;
@@ -139,11 +147,21 @@ FontId PreferredFont(char32_t character)
 }
 } // namespace
 
+void Fonts::Prepare()
+{
+    if (!ReadingTheList().valid())
+        ReadingTheList() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 Font& Fonts::Get(FontId id)
 {
     std::unique_ptr<Font>& font = Global<OpenFonts>().m_ById[id];
     if (!font)
+    {
+        if (ReadingTheList().valid())
+            ReadingTheList().get();
         font = Open(id);
+    }
     return *font;
 }
 

@@ -119,11 +119,6 @@ void Localization::SetLanguage(std::string_view codeOrName)
     Refresh();
 }
 
-bool Localization::HasTerm(std::string_view term)
-{
-    return Global<Catalogue>().Lookup(term) != nullptr;
-}
-
 std::string Localization::Translate(std::string_view term)
 {
     if (const std::string* text = Global<Catalogue>().Lookup(term))

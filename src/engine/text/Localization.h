@@ -23,7 +23,6 @@ public:
     static void SetLanguage(std::string_view codeOrName);
     static bool IsRightToLeft() { return Current().m_IsRightToLeft; }
 
-    static bool HasTerm(std::string_view term);
     // In reading order, so it can be formatted in any language. A missing term is a content error and gives its key.
     static std::string Translate(std::string_view term);
 

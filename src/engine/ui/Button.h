@@ -13,7 +13,6 @@ public:
     void OnClick(const Owner* owner, Action action) { m_Clicked.Connect(owner, std::move(action)); }
     // Whether the graphic shows the state at all.
     void SetHasFeedback(bool hasFeedback);
-    void SetHitPadding(Insets padding) { m_HitPadding = padding; }
 
     PointerKind Handles() const override { return PointerKind::Press | PointerKind::Click; }
     Insets HitPadding() const override { return m_HitPadding; }

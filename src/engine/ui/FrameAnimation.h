@@ -9,7 +9,6 @@
 class FrameAnimation : public Component
 {
 public:
-    void SetFrames(std::vector<Sprite> frames) { m_Frames = std::move(frames); }
     // From the first frame.
     void Play();
     void Stop() { m_IsPlaying = false; }

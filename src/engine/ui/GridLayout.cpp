@@ -21,12 +21,6 @@ void GridLayout::SetCellSize(std::optional<Vec2> size)
     m_CellSize = size;
 }
 
-void GridLayout::SetColumns(int columns)
-{
-    m_Columns = columns;
-    Invalidate();
-}
-
 Vec2 GridLayout::SizeOf(const Node& child) const
 {
     return m_CellSize.value_or(OwnSize(child));

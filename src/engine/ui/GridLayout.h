@@ -8,8 +8,6 @@ class GridLayout : public LayoutGroup
 public:
     // The size that every child gets. Without one they keep theirs, centred in cells that hold the largest.
     void SetCellSize(std::optional<Vec2> size);
-    // 0 for as many as fit.
-    void SetColumns(int columns);
 
 protected:
     void Bind(Fields& fields) override;

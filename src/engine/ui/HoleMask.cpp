@@ -39,22 +39,11 @@ void HoleMask::Bind(Fields& fields)
     fields.Optional("target", m_Target);
 }
 
-void HoleMask::SetTarget(const SceneObject* target)
-{
-    m_Target = target ? &target->GetNode() : nullptr;
-    m_FixedHole = {};
-}
-
-void HoleMask::SetHole(const Rect& hole)
-{
-    m_Target = nullptr;
-    m_FixedHole = hole;
-}
-
 Rect HoleMask::Hole() const
 {
-    const bool hasTarget = m_Target && m_Target->IsActive();
-    const Rect hole = hasTarget ? ToCanvas().Inverse().Bounds(m_Target->CanvasBounds()) : m_FixedHole;
+    if (!m_Target || !m_Target->IsActive())
+        return {};
+    const Rect hole = ToCanvas().Inverse().Bounds(m_Target->CanvasBounds());
     return hole.IsEmpty() ? Rect{} : Grow(hole, m_Margin);
 }
 

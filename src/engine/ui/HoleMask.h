@@ -9,17 +9,8 @@ class HoleMask : public Graphic
 public:
     HoleMask();
 
-    // The hole follows the target's rectangle, and closes while the target is inactive or gone.
-    void SetTarget(const SceneObject* target);
-    // A fixed hole, in local units, in place of a target.
-    void SetHole(const Rect& hole);
     // In local units, with its margin; empty if there is none.
     Rect Hole() const;
-
-    // How much wider than its target the hole is on every side.
-    void SetMargin(float margin) { m_Margin = margin; }
-    void SetRadius(float radius) { m_Radius = radius; }
-    void SetSoftness(float softness) { m_Softness = softness; }
 
     // Whether the point is dimmed.
     bool Covers(Vec2 localPoint) const;
@@ -32,8 +23,9 @@ protected:
 private:
     float RadiusOf(const Rect& hole) const;
 
+    // The hole follows the target's rectangle, and closes while the target is inactive or gone.
     Ref<Node> m_Target;
-    Rect m_FixedHole;
+    // How much wider than its target the hole is on every side.
     float m_Margin = 0;
     float m_Radius = 28;
     float m_Softness = 12;

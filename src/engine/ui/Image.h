@@ -17,20 +17,9 @@ public:
     void SetNativeSize();
     Vec2 PreferredSize() const override;
 
-    // Shows the sprite as large as fits without distortion, placed by the pivot.
-    void SetKeepAspect(bool keepsAspect) { m_KeepsAspect = keepsAspect; }
-    // Repeats the sprite from the top left.
-    void SetTiled(bool isTiled) { m_IsTiled = isTiled; }
-    // Scales the borders of a sliced sprite, and the tiles of a tiled one.
-    void SetSliceScale(float scale) { m_SliceScale = scale; }
-    void SetBlend(Blend blend) { m_Blend = blend; }
     bool IsGray() const { return m_IsGray; }
     void SetGray(bool isGray) { m_IsGray = isGray; }
 
-    // A fill starts at the left, at the bottom or, going round, at the top, unless it is given an origin.
-    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
-    void SetFillOrigin(FillOrigin origin) { m_FillOrigin = origin; }
-    void SetFillClockwise(bool isClockwise) { m_IsFillClockwise = isClockwise; }
     // The part that is shown, from 0 to 1.
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount);
@@ -55,11 +44,15 @@ private:
     void AddRadialFill(const Rect& rect, std::vector<Quad>& whole, std::vector<Quad>& filled) const;
 
     Sprite m_Sprite;
+    // Shows the sprite as large as fits without distortion, placed by the pivot.
     bool m_KeepsAspect = false;
+    // Repeats the sprite from the top left.
     bool m_IsTiled = false;
     bool m_IsGray = false;
+    // Scales the borders of a sliced sprite, and the tiles of a tiled one.
     float m_SliceScale = 1;
     Blend m_Blend = Blend::Normal;
+    // A fill starts at the left, at the bottom or, going round, at the top, unless it is given an origin.
     FillMethod m_FillMethod = FillMethod::Horizontal;
     std::optional<FillOrigin> m_FillOrigin;
     bool m_IsFillClockwise = true;

@@ -78,12 +78,6 @@ void InputField::SetText(std::string_view text)
     Replace(0, Length(), text);
 }
 
-void InputField::SetLimit(int limit)
-{
-    m_Limit = limit;
-    SetText(GetText());
-}
-
 void InputField::Focus()
 {
     if (HasFocus() || !IsLive())

@@ -20,8 +20,6 @@ public:
     std::string GetText() const;
     // Raises m_Changed if that is a change.
     void SetText(std::string_view text);
-    // In code points.
-    void SetLimit(int limit);
 
     bool HasFocus() const { return Focused() == this; }
     void Focus();

@@ -8,9 +8,6 @@ class LayoutElement : public Component
 public:
     // An ignored node is neither placed nor counted.
     bool IsIgnored() const { return m_IsIgnored && IsEnabled(); }
-    void SetIgnored(bool isIgnored) { m_IsIgnored = isIgnored; }
-    // A negative side is left open.
-    void SetPreferredSize(Vec2 size) { m_PreferredSize = size; }
     // `size`, with the sides that this element states put in.
     Vec2 Overrule(Vec2 size) const;
 
@@ -19,5 +16,6 @@ protected:
 
 private:
     bool m_IsIgnored = false;
+    // A negative side is left open.
     Vec2 m_PreferredSize{-1, -1};
 };

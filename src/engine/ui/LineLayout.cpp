@@ -11,12 +11,6 @@ void LineLayout::Bind(Fields& fields)
     fields("reversed, control, expand", m_IsReversed, m_Control, m_Expand);
 }
 
-void LineLayout::SetReversed(bool isReversed)
-{
-    m_IsReversed = isReversed;
-    Invalidate();
-}
-
 Vec2 LineLayout::SizeOf(const Node& child) const
 {
     Vec2 size = OwnSize(child);

@@ -5,9 +5,6 @@
 // Lines the children up along one axis. A child that stretches across the line goes on doing so.
 class LineLayout : public LayoutGroup
 {
-public:
-    void SetReversed(bool isReversed);
-
 protected:
     LineLayout(Axis along, Axis across) : m_Along(along), m_Across(across) {}
 

@@ -40,10 +40,11 @@ public:
 
     Node* Result() const { return m_Top; }
 
+    // The walk comes down only through nodes that are not being destroyed, so a child need only be asked of itself.
     void VisitChildren(const Node& parent, const Place& place)
     {
         for (Node* child : parent.Children())
-            if (child->IsActiveSelf() && child->BlocksPointer() && !child->IsDestroying())
+            if (child->IsActiveSelf() && child->BlocksPointer() && !child->IsDestroyingSelf())
                 Visit(*child, place);
     }
 

@@ -19,16 +19,12 @@ public:
     Vec2 NormalizedPosition() const;
     // Only for the axes that scroll. It stops the movement.
     void SetNormalizedPosition(Vec2 position);
-    float VerticalPosition() const { return NormalizedPosition().y; }
     void SetVerticalPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
     // Glides to a normalised position. A drag takes over from it; the tween then runs out idly.
     Tween ScrollTo(Vec2 position, float seconds);
     // The anchored positions that the content can rest at.
     Rect Range() const;
 
-    // Units a second.
-    Vec2 Velocity() const { return m_Velocity; }
-    void SetVelocity(Vec2 velocity) { m_Velocity = velocity; }
     void StopMovement();
     bool IsDragging() const { return m_Grip.has_value(); }
 
@@ -70,6 +66,7 @@ private:
     bool m_HasInertia = true;
     bool m_Clips = true;
 
+    // Units a second.
     Vec2 m_Velocity;
     // What the wheel has asked for and the content has yet to move.
     Vec2 m_WheelDistance;

@@ -182,12 +182,6 @@ void Text::SetWrap(bool wraps)
     FitNodeToText();
 }
 
-void Text::SetLineSpacing(float factor)
-{
-    m_Style.m_LineSpacing = factor;
-    FitNodeToText();
-}
-
 void Text::SetOutline(float width, Color color)
 {
     m_Effects.m_Outline = width;

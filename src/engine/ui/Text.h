@@ -46,14 +46,12 @@ public:
     void SetMinSize(float size) { m_Style.m_MinSize = size; }
     void SetAlignment(TextAlignment alignment) { m_Style.m_Alignment = alignment; }
     void SetWrap(bool wraps);
-    void SetLineSpacing(float factor);
 
     const TextEffects& Effects() const { return m_Effects; }
     void SetOutline(float width, Color color);
     void SetOutlineColor(Color color) { m_Effects.m_OutlineColor = color; }
     void SetShadow(Vec2 offset, Color color);
     void SetGradient(std::optional<TextGradient> gradient) { m_Effects.m_Gradient = gradient; }
-    void SetUnderline(bool isUnderlined) { m_Effects.m_IsUnderlined = isUnderlined; }
 
     // At the full font size: the width without wrapping, and the height when wrapped to the present width.
     Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }

@@ -55,6 +55,12 @@ bool IsRunning(LimitPropType kind)
     return PlayerDataModule::Instance().GetLimitSecond(kind) > 0;
 }
 
+// Few goals are drawn larger, so that a lone one fills its band as a row of four does.
+float PanelZoom(size_t slotCount)
+{
+    return slotCount <= 1 ? 1.35f : slotCount == 2 ? 1.25f : slotCount == 3 ? 1.1f : 1;
+}
+
 float BarSpacing(size_t slotCount)
 {
     return slotCount == 2 ? 65 : slotCount == 3 ? 25 : 0;
@@ -89,6 +95,7 @@ void CollectUI::ShowPanel()
     m_HasBoost = player.IsBoostCanShow() && m_History->m_IsFirstEnter;
     m_BoostShowUI->InitShow();
 
+    m_ShowParent->SetScale(PanelZoom(m_TargetList.size()));
     m_CollectRect->SetParent(m_ShowParent);
     m_CollectRect->ResetTransform();
     m_LayoutGroup->SetSpacing(PanelSpacing);

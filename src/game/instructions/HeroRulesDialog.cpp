@@ -10,7 +10,7 @@ REGISTER_COMPONENT(HeroRulesDialog);
 
 namespace
 {
-constexpr float HeightAroundText = 484;
+constexpr float HeightAroundText = 340;
 } // namespace
 
 void HeroRulesDialog::Bind(Fields& fields)

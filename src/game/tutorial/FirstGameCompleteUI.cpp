@@ -28,7 +28,7 @@ constexpr Vec2 LidClosed{0, 250};
 constexpr float LidOpenY = 1000;
 constexpr Vec2 InsideBox{0, 200};
 constexpr float JumpHeight = 300;
-constexpr float PropScale = 0.7f;
+constexpr float PropScale = 0.6f;
 } // namespace
 
 void FirstGameCompleteUI::Bind(Fields& fields)
@@ -56,10 +56,10 @@ void FirstGameCompleteUI::Show()
                               .Insert(BoxFadesAt, m_BoxCanvasGroup->FadeTo(0, BoxFadeSeconds))
                               .CallAt(FirstPropAt, [this] { ShowPropUI(); });
 
-    // Three above and two below, each with room for its name under it.
+    // An arch, the middle one highest, with each name on a plate under its gift.
     const std::pair<Node*, Vec2> landings[] = {
-        {m_RocketRect, {-310, 400}}, {m_BombRect, {0, 440}},    {m_HammerRect, {310, 400}},
-        {m_UndoRect, {-160, 110}},   {m_BoostRect, {160, 110}},
+        {m_RocketRect, {-400, 210}}, {m_BombRect, {-200, 290}}, {m_HammerRect, {0, 350}},
+        {m_UndoRect, {200, 290}},    {m_BoostRect, {400, 210}},
     };
     float jumpsAt = FirstPropAt;
     for (const auto& [prop, landing] : landings)

@@ -1,9 +1,9 @@
 #include "home/views/BundlePurchaseSuccessDialog.h"
 
 #include "app/core/EventManager.h"
-#include "app/core/GameManager.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
+#include "app/ui/PropFlight.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "events/collection_offers/rules/ladders/OfferLadder.h"
@@ -103,15 +103,7 @@ void BundlePurchaseSuccessDialog::OnClose(Sequence)
 
 void BundlePurchaseSuccessDialog::FlyGoods() const
 {
-    const GameState state = GameManager::CurrentGameState();
-    const bool isToStore = state == GameState::Ready || state == GameState::Complete;
-    EventManager& events = EventManager::Instance();
+    const bool isToStore = PropFlight::IsToStoreNow();
     for (const auto& [kind, cell] : m_PropDic)
-    {
-        if (kind == PropType::Coin)
-            events.TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, cell->GetPos());
-        else
-            events.TriggerEvent(EventName::AddPropNumAni,
-                                {kind, cell->GetPos(), m_ProductData->Count(kind), isToStore});
-    }
+        PropFlight::Send(kind, cell->GetPos(), m_ProductData->Count(kind), isToStore);
 }

@@ -20,10 +20,6 @@ struct EventInfo;
 // that are due, one after another. All that it shows is read from the player's state.
 class HomeController : public Component
 {
-public:
-    // The dialogs that still wait for their turn, the next one first.
-    const std::deque<std::string>& QueuedDialogs() const { return DialogList; }
-
 protected:
     void Bind(Fields& fields) override;
     void OnFirstFrame() override;

@@ -5,7 +5,7 @@
 
 namespace Zorvane
 {
-std::string InterLogicConfig::Config::ToString() const
+std::string InterStrategy::ToString() const
 {
     return Format("Logic: {0}, Size: {1}", logic, size);
 }

@@ -42,19 +42,23 @@ struct AdBlock
     JSON_MEMBERS(campaign, block_num)
 };
 
+// An interstitial strategy. It stands outside InterLogicConfig, as clang lets no member of the enclosing class make
+// a nested one with default member initialisers.
+struct InterStrategy
+{
+    std::string ToString() const;
+
+    int logic = 0;
+    // Of the strategy's safe cache or history.
+    int size = 0;
+
+    JSON_MEMBERS(logic, size)
+};
+
 // The interstitial strategy for installs older than `day` days.
 struct InterLogicConfig
 {
-    struct Config
-    {
-        std::string ToString() const;
-
-        int logic = 0;
-        // Of the strategy's safe cache or history.
-        int size = 0;
-
-        JSON_MEMBERS(logic, size)
-    };
+    using Config = InterStrategy;
 
     std::string ToString() const;
 

@@ -1,4 +1,5 @@
 #include "app/core/EventManager.h"
+#include "app/core/GameManager.h"
 #include "app/core/SceneController.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/CountdownLabel.h"
@@ -6,6 +7,7 @@
 #include "app/ui/LimitPropObj.h"
 #include "app/ui/MoneyButton.h"
 #include "app/ui/PropButton.h"
+#include "app/ui/PropFlight.h"
 #include "app/ui/PropRewardAni.h"
 #include "app/ui/RewardView.h"
 #include "app/ui/UIManager.h"
@@ -150,6 +152,36 @@ TEST_F(PropWidgetsTest, InALevelPropsFlyToTheirOwnButtonUnlessSentToTheStore)
     EXPECT_EQ(TextOf("Hammer/m_CountText"), "3");
     RunSeconds(0.1f);
     EXPECT_EQ(TextOf("Hammer/m_CountText"), "23");
+}
+
+TEST_F(PropWidgetsTest, WonCoinsFlyToTheCounterAndWonPropsToTheirButtonWhileALevelIsInPlay)
+{
+    SceneController::Instance().LoadScene(GameScene::ArcadeGame);
+    Bound(PropType::Hammer);
+    RunFrames(2);
+    Player().SetPropNum(PropType::Coin, 900);
+    PropFlight::Send(PropType::Coin, Vec2{}, 700, false);
+    EXPECT_EQ(Part("m_CoinCollectParent").ChildCount(), 8);
+    EXPECT_EQ(Part("Hammer/m_FlyParent").ChildCount(), 0);
+    RunSeconds(2);
+    PropFlight::Send(PropType::Hammer, Vec2{}, 3, false);
+    EXPECT_EQ(Part("m_CoinCollectParent").ChildCount(), 0);
+    EXPECT_EQ(Part("Hammer/m_FlyParent").ChildCount(), 3);
+
+    const struct
+    {
+        GameState state;
+        bool isToStore;
+    } cases[] = {{GameState::Ready, true},
+                 {GameState::Start, false},
+                 {GameState::Pause, false},
+                 {GameState::Complete, true},
+                 {GameState::Failure, false}};
+    for (const auto& [state, isToStore] : cases)
+    {
+        GameManager::SetCurrentGameState(state);
+        EXPECT_EQ(PropFlight::IsToStoreNow(), isToStore) << EnumName(state);
+    }
 }
 
 TEST_F(PropWidgetsTest, APropButtonSpendsTheFreeUseThenTheStockThenLeadsToTheShop)

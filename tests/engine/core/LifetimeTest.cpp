@@ -34,3 +34,34 @@ TEST(Lifetime, ASignalSkipsHandlersWhoseOwnerDiedDuringTheRaise)
 
     signal->Raise();
 }
+
+namespace
+{
+// Takes a handle to itself once it has ended, as a component may while it is taken down.
+class EndingOwner : public Owner
+{
+public:
+    Ref<EndingOwner> HandleAfterItsEnd()
+    {
+        Expire();
+        return this;
+    }
+};
+} // namespace
+
+TEST(Lifetime, AHandleLivesFromItsOwnersStartOrRenewalToItsEnd)
+{
+    EndingOwner ended;
+    EXPECT_FALSE(ended.HandleAfterItsEnd());
+
+    Owner neverAsked;
+    neverAsked.Renew();
+    EXPECT_TRUE(Ref<Owner>(&neverAsked));
+
+    Owner renewed;
+    const Ref<Owner> before = &renewed;
+    renewed.Renew();
+    const Ref<Owner> after = &renewed;
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+}

@@ -64,6 +64,34 @@ TEST_F(FirstGuideControllerTest, TheGiftCannotBeTappedAwayBeforeItHasOpened)
     EXPECT_EQ(Scene(), GameScene::Home);
 }
 
+TEST_F(FirstGuideControllerTest, TheGiftsLandInAnArchEachNamedClearOfTheOthers)
+{
+    Start();
+    Play("include setup/tutorial_lessons.play");
+    TakeLastPairs();
+    Play("wait 6\nsee Tap to claim");
+    const std::pair<const char*, Vec2> landings[] = {
+        {"m_RocketRect", {-400, 210}}, {"m_BombRect", {-200, 290}}, {"m_HammerRect", {0, 350}},
+        {"m_UndoRect", {200, 290}},    {"m_BoostRect", {400, 210}},
+    };
+    std::vector<Rect> drawn;
+    for (const auto& [name, landing] : landings)
+    {
+        const Node& prop = Find(name);
+        EXPECT_EQ(prop.AnchoredPosition(), landing) << name;
+        EXPECT_FLOAT_EQ(prop.Scale().x, 0.6f) << name;
+        // The picture, and the plate with the name.
+        for (const Node* part : prop.Children())
+            drawn.push_back(part->CanvasBounds());
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+    {
+        // Of another gift.
+        for (size_t j = (i / 2 + 1) * 2; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " " << j;
+    }
+}
+
 TEST_F(FirstGuideControllerTest, AReplayEndsWithoutTheGift)
 {
     Start("set FirstGuideOver text 1\n");

@@ -10,7 +10,6 @@ class Trail : public Graphic
 public:
     // Forgets the way so far; call it after putting the node somewhere else.
     void Clear() { m_Points.clear(); }
-    void SetEndColor(Color color) { m_EndColor = color; }
 
     void Draw(Painter& painter) override;
 

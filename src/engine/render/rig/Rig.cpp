@@ -93,16 +93,6 @@ void Rig::ClearTracks()
     m_Tracks = {};
 }
 
-bool Rig::HasClip(std::string_view clip) const
-{
-    return Data().FindClip(clip) != nullptr;
-}
-
-float Rig::ClipLength(std::string_view clip) const
-{
-    return Data().Clip(clip).m_Length;
-}
-
 void Rig::Advance(float seconds)
 {
     // Told only afterwards, because a listener may well play something else.

@@ -37,10 +37,7 @@ public:
     // Empty for an empty track.
     const std::string& ClipName(int track = 0) const { return m_Tracks.at(track).ClipName(); }
     bool IsPlaying(int track = 0) const { return m_Tracks.at(track).IsPlaying(); }
-    bool HasClip(std::string_view clip) const;
-    float ClipLength(std::string_view clip) const;
 
-    float TimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale) { m_TimeScale = scale; }
     void SetMirrored(bool isMirrored) { m_IsMirrored = isMirrored; }
     // Moves all tracks on, whatever the time scale.

@@ -3,6 +3,15 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <set>
+
+std::string_view Blueprint::FileName(std::string_view file)
+{
+    // Few: a name for each layout file, and one for layouts given as text.
+    static std::set<std::string, std::less<>> names;
+    const auto found = names.find(file);
+    return found != names.end() ? *found : *names.emplace(file).first;
+}
 
 const std::string* Blueprint::Find(std::string_view name) const
 {

@@ -14,7 +14,8 @@ namespace
 // Deeper than this, a template or a style must be using itself.
 constexpr int MaxDepth = 32;
 
-Blueprint FromXml(const pugi::xml_node& node, const std::string& file)
+// `file` is from Blueprint::FileName().
+Blueprint FromXml(const pugi::xml_node& node, std::string_view file)
 {
     Blueprint element{file, node.name()};
     for (const pugi::xml_attribute& attribute : node.attributes())
@@ -35,7 +36,7 @@ std::vector<Blueprint> Parse(std::string_view xml, const std::string& file)
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (result)
-        return FromXml(document, file).m_Children;
+        return FromXml(document, Blueprint::FileName(file)).m_Children;
 
     const auto line = std::ranges::count(xml.substr(0, result.offset), '\n') + 1;
     Log::ContentError(file, Format("line {0}: {1}", line, result.description()));

@@ -50,14 +50,6 @@ void Shop::EarnByVideo(const Owner* owner, std::string_view placement, const Rew
         RewardedVideo::Offer(owner, placement, {{EnumName(reward.m_RewardType), reward.m_Count}}, std::move(onEarned));
 }
 
-void Shop::FlyToCounter(PropType prop, int count, Vec2 position, bool isToStore)
-{
-    if (prop == PropType::Coin)
-        EventManager::Instance().TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, position);
-    else
-        EventManager::Instance().TriggerEvent(EventName::AddPropNumAni, {prop, position, count, isToStore});
-}
-
 int64_t Shop::SecondsUntil(DateTime end)
 {
     const TimeSpan left = end - Clock::Now();

@@ -22,8 +22,6 @@ bool BuyWithCoins(PropType prop, int count, std::string_view place, bool isUpdat
 void OfferVideoCoins(const Owner* owner, std::string_view placement);
 // Shows a video for a reward. A player who is free of ads has earned it at once.
 void EarnByVideo(const Owner* owner, std::string_view placement, const RewardInfo& reward, Action onEarned);
-// Flies what has been granted from a world position to its counter.
-void FlyToCounter(PropType prop, int count, Vec2 position, bool isToStore);
 
 // On the device's clock. It is 0 only once the time has really come.
 int64_t SecondsUntil(DateTime end);

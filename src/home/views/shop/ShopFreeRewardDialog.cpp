@@ -9,6 +9,7 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/time/TimeCenter.h"
 #include "app/ui/ButtonTouchEffect.h"
+#include "app/ui/PropFlight.h"
 #include "app/ui/RewardIcons.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -139,7 +140,7 @@ void ShopFreeRewardDialog::Claim(bool isDoubled)
     Zorvane::AdManager::ClearRewardHandler();
 
     EventManager& events = EventManager::Instance();
-    Shop::FlyToCounter(prop, count, m_PropImage->WorldPosition(), true);
+    PropFlight::Send(prop, m_PropImage->WorldPosition(), count, true);
     if (isProp)
         events.TriggerEvent(EventName::UpdatePropStatus);
     events.TriggerEvent(EventName::UpdateShopGiftReward, m_RewardType);

@@ -9,6 +9,7 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
 #include "app/ui/ObjProp.h"
+#include "app/ui/PropFlight.h"
 #include "app/ui/UIManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -153,7 +154,7 @@ void VideoCatGiftDialog::FlyPrizes()
     if (std::exchange(m_HasFlown, true))
         return;
     for (const auto& [prop, count] : m_PropRewardDic)
-        Shop::FlyToCounter(prop, count, m_RewardRect->WorldPosition(), false);
+        PropFlight::Send(prop, m_RewardRect->WorldPosition(), count, false);
 }
 
 void VideoCatGiftDialog::ClaimAndClose()

@@ -1,11 +1,11 @@
 #include "home/views/sign_in/DailySignInRewardDialog.h"
 
-#include "app/core/EventManager.h"
 #include "app/core/GameManager.h"
 #include "app/definitions/AdPlacement.h"
 #include "app/definitions/AnalyticsEvents.h"
 #include "app/storage/PlayerDataModule.h"
 #include "app/ui/ButtonTouchEffect.h"
+#include "app/ui/PropFlight.h"
 #include "app/ui/RewardedVideo.h"
 #include "app/ui/UIManager.h"
 #include "engine/scene/Fields.h"
@@ -151,14 +151,6 @@ void DailySignInRewardDialog::CloseUI()
     CloseSelf();
     UIManager::Instance().CloseUI(UIPath::DailySignInDialog);
 
-    EventManager& events = EventManager::Instance();
     for (const RewardInfo& reward : m_RewardInfoList)
-    {
-        const PropType kind = reward.RewardType2PropType();
-        const Vec2 start = ItemOf(reward).GetPos();
-        if (kind == PropType::Coin)
-            events.TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, start);
-        else
-            events.TriggerEvent(EventName::AddPropNumAni, {kind, start, reward.m_Count * Multiplier(), false});
-    }
+        PropFlight::Send(reward.RewardType2PropType(), ItemOf(reward).GetPos(), reward.m_Count * Multiplier(), false);
 }

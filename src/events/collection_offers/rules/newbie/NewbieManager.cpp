@@ -119,11 +119,6 @@ const NewbieTask* NewbieManager::FindTask(int day, int taskId) const
     return TaskOf(m_Config, day, taskId);
 }
 
-const ProgressRewardData* NewbieManager::FindChest(int id) const
-{
-    return FindBy(m_Config.progressRewardList, &ProgressRewardData::m_Id, id);
-}
-
 std::vector<RewardInfo> NewbieManager::ClaimedTaskReward(int day, int taskId)
 {
     NewbieTask* task = TaskOf(m_Config, day, taskId);

@@ -33,7 +33,6 @@ public:
 
     // Null if there is none. They stay good, and show every claim, until another record is set.
     const NewbieTask* FindTask(int day, int taskId) const;
-    const ProgressRewardData* FindChest(int id) const;
     // Each gives what it granted, which is nothing the second time.
     std::vector<RewardInfo> ClaimedTaskReward(int day, int taskId);
     std::vector<RewardInfo> ClaimedBoxReward(int id);

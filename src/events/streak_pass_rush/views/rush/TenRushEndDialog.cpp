@@ -8,6 +8,7 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/storage/PlayerPrefsUtil.h"
 #include "app/ui/ButtonTouchEffect.h"
+#include "app/ui/PropFlight.h"
 #include "app/ui/RewardIcons.h"
 #include "engine/core/Format.h"
 #include "engine/render/rig/Rig.h"
@@ -136,15 +137,9 @@ void TenRushEndDialog::PlayEggAnim()
 
 void TenRushEndDialog::OnClickCloseBtn()
 {
-    EventManager& events = EventManager::Instance();
     const Vec2 start = m_RewardObj->WorldPosition();
     for (const RewardInfo& reward : m_Rewards | std::views::reverse)
-    {
-        if (reward.m_RewardType == RewardType::Coin)
-            events.TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, start);
-        else
-            events.TriggerEvent(EventName::AddPropNumAni, {reward.RewardType2PropType(), start, reward.m_Count, true});
-    }
+        PropFlight::Send(reward.RewardType2PropType(), start, reward.m_Count, true);
     AnalyticsManager::SendEvent(AnalyticsEvents::Click_TenRush_End_Close);
     CloseSelf();
 }

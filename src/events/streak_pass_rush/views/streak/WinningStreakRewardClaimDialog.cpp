@@ -1,9 +1,8 @@
 #include "events/streak_pass_rush/views/streak/WinningStreakRewardClaimDialog.h"
 
-#include "app/core/EventManager.h"
-#include "app/core/GameManager.h"
 #include "app/definitions/AnalyticsEvents.h"
 #include "app/ui/ButtonTouchEffect.h"
+#include "app/ui/PropFlight.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "events/streak_pass_rush/rules/WinningStreakManager.h"
@@ -35,7 +34,7 @@ struct Arrangement
 const Arrangement Arrangements[] = {
     {},
     {{{0, 0}}, 1.5f},
-    {{{-190, 0}, {190, 0}}, 1.3f},
+    {{{-160, 0}, {160, 0}}, 1.25f},
     {{{0, -150}, {-180, 150}, {180, 150}}, 1.1f},
     {{{-160, 160}, {160, 160}, {-160, -160}, {160, -160}}, 1.05f},
     {{{-270, 150}, {0, 150}, {270, 150}, {-135, -150}, {135, -150}}},
@@ -120,14 +119,6 @@ void WinningStreakRewardClaimDialog::OnClose(Sequence)
 
 void WinningStreakRewardClaimDialog::Fly(const RewardInfo& reward) const
 {
-    const Vec2 start = m_ItemDict.at(reward.m_RewardType)->GetPos();
-    if (reward.m_RewardType == RewardType::Coin)
-    {
-        EventManager::Instance().TriggerEvent(EventName::UI_EVENT_COIN_ANIMATION, start);
-        return;
-    }
-    const GameState state = GameManager::CurrentGameState();
-    const bool fliesToShop = state == GameState::Ready || state == GameState::Complete;
-    EventManager::Instance().TriggerEvent(EventName::AddPropNumAni,
-                                          {reward.RewardType2PropType(), start, reward.m_Count, fliesToShop});
+    PropFlight::Send(reward.RewardType2PropType(), m_ItemDict.at(reward.m_RewardType)->GetPos(), reward.m_Count,
+                     PropFlight::IsToStoreNow());
 }

@@ -223,6 +223,7 @@ void BoardBase::Undo(const Step& step)
 {
     m_GameScrollRect->StopScrollRectRoll();
     std::vector<CellPos> cells;
+    cells.reserve(step.m_DataList.size());
     for (const CellData& cell : step.m_DataList)
         cells.push_back(cell.m_Pos);
 

@@ -32,7 +32,9 @@ void CheckerBoard::LoadLevel(HistoryBase& history)
     CellItem* moonView = nullptr;
     for (int lineIndex = 0; lineIndex < history.LineCount() && !moonView; ++lineIndex)
     {
-        if (const LineItem* lineItem = GetLineItem(lineIndex); lineItem && (moonView = lineItem->GetMoonCellItem()))
+        const LineItem* lineItem = GetLineItem(lineIndex);
+        moonView = lineItem ? lineItem->GetMoonCellItem() : nullptr;
+        if (moonView)
             m_MoonCellData = history.GetLineData(lineIndex)->GetMoonCellData();
     }
     EventManager::Instance().TriggerEvent(EventName::TENPASS_INIT_PURCHASE_ENTRANCE, {moonView});

@@ -7,7 +7,7 @@ int main(int argc, char** argv)
 {
     try
     {
-        Driver driver([](const std::string& line) { std::cout << line << std::endl; });
+        Driver driver([](const std::string& line) { std::cout << line << '\n' << std::flush; });
         std::string script;
         if (!driver.Configure({argv + 1, argv + argc}, &script))
             return 0;

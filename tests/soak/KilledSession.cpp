@@ -21,6 +21,7 @@ KilledSession::KilledSession(const std::string& dataFolder, std::optional<std::c
     // Prepared before the fork, as the child may only make plain system calls until it runs the driver.
     std::vector<std::string> words = {driver, "--data-dir", dataFolder, script};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -54,8 +55,12 @@ KilledSession::KilledSession(const std::string& dataFolder, std::optional<std::c
 
 KilledSession::~KilledSession()
 {
-    if (m_Status < 0)
-        Finish();
+    // Left unfinished, as when a check failed: it is not watched any more, so it ends at once.
+    if (m_Status >= 0)
+        return;
+    kill(m_Process, SIGKILL);
+    close(m_Output);
+    waitpid(m_Process, nullptr, 0);
 }
 
 std::vector<std::string> KilledSession::Finish()

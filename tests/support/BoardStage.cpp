@@ -12,12 +12,17 @@
 #include "puzzle/saving/SavedLevel.h"
 #include "support/DrawnBoard.h"
 
+#include <stdexcept>
+
 REGISTER_COMPONENT(BoardStage);
 
 BoardStage& BoardStage::Get()
 {
-    BoardStage* stage = World::Instance().Scene().GetComponentInChildren<BoardStage>();
-    return stage ? *stage : *Instantiate<BoardStage>("BoardStage", nullptr);
+    if (BoardStage* stage = World::Instance().Scene().GetComponentInChildren<BoardStage>())
+        return *stage;
+    if (BoardStage* stage = Instantiate<BoardStage>("BoardStage", nullptr))
+        return *stage;
+    throw std::runtime_error("the layout BoardStage cannot be read");
 }
 
 void BoardStage::Bind(Fields& fields)

@@ -16,7 +16,7 @@ template <class Kind>
 std::optional<Kind> KindOf(std::string_view letters, char letter)
 {
     const size_t number = letters.find(letter);
-    return number == letters.npos ? std::nullopt : std::optional(static_cast<Kind>(number));
+    return number == std::string_view::npos ? std::nullopt : std::optional(static_cast<Kind>(number));
 }
 
 template <class Kind>
@@ -105,6 +105,7 @@ void DrawnBoard::ReadMark(CellData& cell, char mark)
     case '~': return m_Level.AddFlipItem(cell.m_Pos, FlipType::Infinite);
     case 'w': return cell.SetIsGhostWeb(true);
     case 'X': return cell.SetElimCross(0);
+    default: return;
     }
 }
 

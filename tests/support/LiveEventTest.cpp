@@ -85,6 +85,7 @@ std::string LiveEventTest::TakeGains()
 std::string LiveEventTest::Describe(const std::vector<RewardInfo>& rewards)
 {
     std::vector<std::string> parts;
+    parts.reserve(rewards.size());
     for (const RewardInfo& reward : rewards)
         parts.push_back(Format("{0} {1}", reward.m_RewardType, reward.m_Count));
     return Strings::Join(parts, ", ");

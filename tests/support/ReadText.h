@@ -8,6 +8,7 @@ inline std::vector<std::string> LinesOf(const Text& label)
 {
     const TextLayout& layout = label.Layout();
     std::vector<std::string> lines;
+    lines.reserve(layout.m_Lines.size());
     for (const TextLayout::Line& line : layout.m_Lines)
         lines.push_back(Strings::EncodeUtf8(layout.m_Characters.substr(line.m_First, line.m_End - line.m_First)));
     return lines;

@@ -42,7 +42,7 @@ public:
 
     // The value, or `fallback` when there is none or it has another type.
     template <class T>
-    T As(T fallback = T()) const
+    T As(const T& fallback = T()) const
     {
         const T* value = std::any_cast<T>(&m_Value);
         return value ? *value : fallback;

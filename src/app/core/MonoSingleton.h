@@ -41,6 +41,10 @@ protected:
     }
 
 private:
+    // Only T derives from it, so that the instance it publishes is a T.
+    MonoSingleton() = default;
+    friend T;
+
     struct Registration
     {
         Ref<T> m_Instance;

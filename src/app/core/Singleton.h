@@ -36,8 +36,7 @@ template <class T>
 class Singleton : public ISingleton, public Owner
 {
 public:
-    Singleton() = default;
-    Singleton(const Singleton&) = delete;
+    Singleton(const Singleton&) = delete; // NOLINT(bugprone-crtp-constructor-accessibility): it builds nothing
     Singleton& operator=(const Singleton&) = delete;
 
     // The instance is published before its OnInit runs, so whatever that calls may ask for it again.
@@ -51,4 +50,9 @@ public:
     static bool CheckInstance() { return Globals::Slot<T> != nullptr; }
 
     void Destroy() override { delete std::exchange(Globals::Slot<T>, nullptr); }
+
+private:
+    // Only T derives from it, so that the instance it makes is a T.
+    Singleton() = default;
+    friend T;
 };

@@ -63,7 +63,9 @@ void Timer::CompleteCycle()
     if (m_StopCount != stopCount)
         return;
 
-    if (m_Loop == Forever || (m_Loop != 0 && --m_Loop > 0))
+    if (m_Loop != Forever && m_Loop != 0)
+        --m_Loop;
+    if (m_Loop == Forever || m_Loop > 0)
     {
         BeginCycle(0);
         m_Cycle = StartRoutine(CountDown());

@@ -174,6 +174,7 @@ void LevelController::ClickSaveLevel()
     const auto stored = levelDataList->Blocks().find(currentLevelId);
     LevelBlock block = stored != levelDataList->Blocks().end() ? stored->second : LevelBlock{currentLevelId};
     std::vector<PaintedCell> cells;
+    cells.reserve(levelCellItemList.size());
     for (const LevelCellItem* item : levelCellItemList)
         cells.push_back(item->Cell());
     DrawInto(block, cells);

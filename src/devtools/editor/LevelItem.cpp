@@ -26,6 +26,7 @@ void LevelItem::Init(int blockId, const std::vector<BlockType>& typeList)
     SetName(Format("Block{0}", id));
     levelIdText->SetNumber(id);
     std::vector<int> numbers;
+    numbers.reserve(typeList.size());
     for (const BlockType type : typeList)
         numbers.push_back(static_cast<int>(type));
     levelTypeText->SetText(Strings::Join(numbers, ","));

@@ -129,8 +129,10 @@ template <class T>
 bool ReadNullable(const Json& json, T& holder)
 {
     using Held = std::remove_reference_t<decltype(*holder)>;
+    // Assigned rather than emplaced: clang cannot tell that a nested struct with member initialisers is
+    // default-constructible while emplace's constraint is checked.
     if constexpr (std::same_as<T, std::optional<Held>>)
-        holder.emplace();
+        holder = Held();
     else
         holder.reset(new Held());
     return Read(json, *holder);

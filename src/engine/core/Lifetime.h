@@ -89,14 +89,16 @@ public:
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyzer cannot count the holders that keep the state
     T* Get() const { return m_Life.IsAlive() ? m_Object : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const
     {
-        if (!m_Life.IsAlive())
+        T* object = Get();
+        if (!object)
             AbortOnDeadHandle();
-        return *m_Object;
+        return *object;
     }
 
 private:

@@ -36,6 +36,7 @@ std::optional<Number> ParseNumber(std::string_view text)
 char32_t NextCodePoint(std::string_view text, size_t& at)
 {
     UChar32 codePoint = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the library's macro steps `at` inside its own tests
     U8_NEXT_OR_FFFD(reinterpret_cast<const uint8_t*>(text.data()), at, text.size(), codePoint);
     return static_cast<char32_t>(codePoint);
 }

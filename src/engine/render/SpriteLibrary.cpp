@@ -50,6 +50,7 @@ std::vector<std::string> SpriteLibrary::AllNames()
             OpenPack(Paths::Stem(path));
 
     std::vector<std::string> names;
+    names.reserve(m_Sprites.size());
     for (const auto& [name, entry] : m_Sprites)
         names.push_back(name);
     return names;

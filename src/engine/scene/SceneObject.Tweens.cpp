@@ -34,7 +34,7 @@ Tween TweenOf(SceneObject& object, float seconds, std::function<Apply()> begin)
 
 // `valueAt(start, progress)` gives the value to show.
 template <class T, class ValueAt>
-Tween Drive(SceneObject& object, Property<T> property, float seconds, ValueAt valueAt)
+Tween Drive(SceneObject& object, Property<T> property, float seconds, const ValueAt& valueAt)
 {
     return TweenOf(object, seconds, [=, &object] {
         return [=, &object, start = property.Get(object)](float t) { property.Set(object, valueAt(start, t)); };

@@ -94,6 +94,7 @@ void CollectUI::BindSlots(const std::vector<Goal>& goals)
 std::vector<Vec2> CollectUI::GetTargetPosList() const
 {
     std::vector<Vec2> positions;
+    positions.reserve(m_TargetList.size());
     for (const Ref<ArcadeTargetItem>& slot : m_TargetList)
         positions.push_back(slot->GetPos());
     return positions;

@@ -85,6 +85,7 @@ void PrivacyManager::InitializeUMPAndATTFlow(const Action& callback)
 void PrivacyManager::InitializeGoogleUMPFlow(const Action& onUmpCompleteEvent)
 {
     ZorvLogger::Log(TAG, Format("Asking for consent, after {0} failed attempts", State().retryAttempt));
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the callback's copy in the capture
     UpdateConsentInfo([onUmpCompleteEvent](const RequestResult& result) {
         ZorvLogger::Log(TAG, Format("{0}: {1}", result.Code, result.Message));
         int& failures = State().retryAttempt;

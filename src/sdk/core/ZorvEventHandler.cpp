@@ -44,7 +44,7 @@ bool ZorvEventHandler::CanInvokeEvent(Text name, int subscribers, int limit)
 
 template <class... Args>
 bool ZorvEventHandler::Raise(const HubEvent<Args...>& event, Text name, int limit,
-                             std::type_identity_t<Args>... arguments)
+                             const std::type_identity_t<Args>&... arguments)
 {
     // A copy is walked, since a handler may subscribe or unsubscribe.
     auto handlers = event.m_Handlers;

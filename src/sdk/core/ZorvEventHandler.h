@@ -97,6 +97,7 @@ public:
 private:
     static bool CanInvokeEvent(Text name, int subscribers, int limit);
     template <class... Args>
-    static bool Raise(const HubEvent<Args...>& event, Text name, int limit, std::type_identity_t<Args>... arguments);
+    static bool Raise(const HubEvent<Args...>& event, Text name, int limit,
+                      const std::type_identity_t<Args>&... arguments);
 };
 } // namespace Zorvane

@@ -17,7 +17,7 @@ constexpr std::string_view UnmergedExtension = ".unmerged";
 
 std::optional<Copy> ReadCopy(const std::string& name, const std::string& path)
 {
-    const Copy blank{{.m_Name = name}, {}};
+    Copy blank{{.m_Name = name}, {}};
     if (!Files::Exists(path))
         return blank;
     const std::optional<std::string> text = Files::Read(path);

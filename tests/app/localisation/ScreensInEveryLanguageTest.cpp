@@ -172,7 +172,7 @@ protected:
         m_Driver->Quit();
     }
 
-    void Look(const std::string& where, std::vector<Text*> texts = Screen::Texts())
+    void Look(const std::string& where, const std::vector<Text*>& texts = Screen::Texts())
     {
         for (const Text* text : texts)
         {

@@ -98,7 +98,7 @@ TEST_F(TimeCenterTest, OfflineTheShippedListFallsBackToTheDeviceClockLast)
 TEST_F(TimeCenterTest, ARequestIsSentAgainUpToItsLimitAndIsSilentOnceStopped)
 {
     std::vector<std::string> heard;
-    const auto note = [&](std::string kind) {
+    const auto note = [&](const std::string& kind) {
         return [&, kind](const std::string& text) { heard.push_back(kind + text); };
     };
     const auto noHeaders = [](const auto&) { ADD_FAILURE() << "a request with a body callback gave its headers"; };

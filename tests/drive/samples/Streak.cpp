@@ -6,7 +6,7 @@
 namespace
 {
 // The rewards of the first rungs, left behind by a climb that is over.
-AnyList Leftovers(std::vector<int> rungs)
+AnyList Leftovers(const std::vector<int>& rungs)
 {
     PlayerPrefsUtil::SetIntList(GameDefine::LastUnclaimedRewardsIds, rungs);
     return {};

@@ -51,6 +51,7 @@ struct TournamentTest : LiveEventTest
     static std::string List(const std::vector<LeadBoardData>& rows, Member member)
     {
         std::vector<std::string> items;
+        items.reserve(rows.size());
         for (const LeadBoardData& row : rows)
             items.push_back(Strings::ToString(row.*member));
         return Strings::Join(items, " ");

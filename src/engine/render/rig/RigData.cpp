@@ -20,6 +20,7 @@ struct LoadedRigs
 std::vector<int> DrawOrderOf(const std::vector<RigBone>& bones)
 {
     std::vector<int> depths;
+    depths.reserve(bones.size());
     for (const RigBone& bone : bones)
         depths.push_back(bone.m_Depth + (bone.m_Parent < 0 ? 0 : depths[bone.m_Parent]));
     std::vector<int> order(bones.size());

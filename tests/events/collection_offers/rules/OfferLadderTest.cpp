@@ -28,6 +28,7 @@ struct OfferLadderTest : EconomyTest
     static std::vector<int> Numbers(const std::vector<const TreasureRewardInfo*>& rows)
     {
         std::vector<int> numbers;
+        numbers.reserve(rows.size());
         for (const TreasureRewardInfo* row : rows)
             numbers.push_back(row->TreasureLevel);
         return numbers;

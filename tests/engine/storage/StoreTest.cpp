@@ -167,8 +167,7 @@ TEST_F(StoreTest, AFullDiskIsReportedOnceAndTheWritesAreRetried)
 TEST_F(StoreTest, AReadOnlyStoreIsPlayedFromAndSavedOnceItCanBe)
 {
     const OrdinaryUser user;
-    if (getuid() == 0)
-        GTEST_SKIP() << "file rights do not bind root";
+    ASSERT_NE(getuid(), 0) << "file rights do not bind root: run as an ordinary user, or as root that may become one";
     const TempFolder folder;
     m_Folder = folder.Path();
     for (const std::string& path : {m_Folder, m_Folder + "/prefs.db"})

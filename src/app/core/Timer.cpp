@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 
+#include <cmath>
+
 void Timer::SetTimer(float time, Action onComplete, int loop, bool needDestroy)
 {
     m_OnComplete = std::move(onComplete);
@@ -34,10 +36,10 @@ void Timer::Stop()
     ++m_StopCount;
 }
 
-void Timer::BeginCycle(float usedTime)
+void Timer::BeginCycle(double usedTime)
 {
     Stop();
-    m_UsedTime = std::max(0.0f, std::min(usedTime, m_MaxTime));
+    m_UsedTime = std::max(0.0, std::min(usedTime, static_cast<double>(m_MaxTime)));
     m_IsPlay = true;
     m_IsPause = false;
 }
@@ -56,6 +58,9 @@ Routine Timer::CountDown()
 
 void Timer::CompleteCycle()
 {
+    // What the last frame ran past the end goes to the next cycle, so that cycles keep to their length however the
+    // frames fall. A frame longer than a whole cycle still completes only one: the cycles it covered are dropped.
+    const double overrun = m_MaxTime > 0 ? std::fmod(m_UsedTime - m_MaxTime, m_MaxTime) : 0;
     const unsigned stopCount = m_StopCount;
     // A copy runs, because the callback may set the timer anew.
     if (const Action onComplete = m_OnComplete)
@@ -67,7 +72,7 @@ void Timer::CompleteCycle()
         --m_Loop;
     if (m_Loop == Forever || m_Loop > 0)
     {
-        BeginCycle(0);
+        BeginCycle(overrun);
         m_Cycle = StartRoutine(CountDown());
         return;
     }

@@ -21,19 +21,20 @@ public:
     void Resume() { m_IsPause = false; }
 
     float MaxTime() const { return m_MaxTime; }
-    float UsedTime() const { return m_UsedTime; }
-    float RemainTime() const { return m_MaxTime - m_UsedTime; }
+    float UsedTime() const { return static_cast<float>(m_UsedTime); }
+    float RemainTime() const { return static_cast<float>(m_MaxTime - m_UsedTime); }
     bool IsPlay() const { return m_IsPlay; }
     bool IsPause() const { return m_IsPause; }
     int Loop() const { return m_Loop; }
 
 private:
-    void BeginCycle(float usedTime);
+    void BeginCycle(double usedTime);
     Routine CountDown();
     void CompleteCycle();
 
     float m_MaxTime = 0;
-    float m_UsedTime = 0;
+    // Summed in double, so that the frames of a cycle add up to its length as they should.
+    double m_UsedTime = 0;
     bool m_IsPlay = false;
     bool m_IsPause = false;
     int m_Loop = 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/ExtensionMethod.h"
 #include "app/core/ForwardTimer.h"
+#include "engine/host/Frame.h"
 #include "support/SceneTest.h"
 
 namespace
@@ -50,6 +51,23 @@ TEST_F(TimerTest, AnEndlessTimerOfNoLengthRunsOneCycleAFrame)
     m_Timer->Play();
     RunFrames(5);
     EXPECT_EQ(m_Calls, 6);
+}
+
+TEST_F(TimerTest, AnEndlessTimerKeepsToItsLengthHoweverTheFramesFall)
+{
+    // Ten minutes of frames of each length; a frame longer than a whole cycle completes only one.
+    const std::pair<float, int> frames[] = {
+        {1.0f / 60, 36'000}, {1.0f / 30, 18'000}, {1.0f / 144, 86'400}, {0.4f, 1500}, {2.5f, 240}};
+    for (const auto& [frameSeconds, count] : frames)
+    {
+        m_Calls = 0;
+        m_Timer->SetTimer(1, Counter(), Timer::Forever);
+        m_Timer->Play();
+        for (int frame = 0; frame < count; ++frame)
+            RunFrame(frameSeconds);
+        EXPECT_NEAR(m_Calls, frameSeconds > 1 ? count : 600, 1) << frameSeconds;
+        m_Timer->Stop();
+    }
 }
 
 TEST_F(TimerTest, StopOrPlayInTheCallbackStands)

@@ -1,7 +1,10 @@
 #include "app/core/SceneController.h"
+#include "app/core/Timer.h"
 #include "board/BoardBase.h"
 #include "board/CellItem.h"
 #include "drive/Screen.h"
+#include "engine/host/Frame.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "puzzle/rules/HistoryBase.h"
 #include "support/GameTest.h"
@@ -112,6 +115,35 @@ TEST_F(FirstGuideControllerTest, TheClockAndTheBoardRestWithoutTheFocus)
     Play("focus on\nwait 1");
     EXPECT_EQ(Label("m_TimeText"), "00:03");
     EXPECT_EQ(Screen::Board()->GetGameState(), GameState::Start);
+}
+
+TEST_F(FirstGuideControllerTest, TheClockKeepsTimeForAnHourAtAnyFrameRate)
+{
+    for (const int framesPerSecond : {60, 30})
+    {
+        const float frameSeconds = 1.0f / static_cast<float>(framesPerSecond);
+        // From the frame that starts the clock, which it counts.
+        Play("include setup/consented.play\nwait 0");
+        const Timer* clock = nullptr;
+        while (!clock || !clock->IsPlay())
+        {
+            RunFrame(frameSeconds);
+            clock = World::Instance().Scene().GetComponentInChildren<Timer>();
+        }
+        const auto playFor = [&](int seconds, int& played) {
+            for (; played < seconds * framesPerSecond; ++played)
+                RunFrame(frameSeconds);
+        };
+
+        int played = 1;
+        playFor(59, played);
+        EXPECT_EQ(Label("m_TimeText"), "00:59") << framesPerSecond;
+        playFor(3599, played);
+        EXPECT_EQ(Label("m_TimeText"), "59:59") << framesPerSecond;
+        playFor(3600, played);
+        EXPECT_EQ(Label("m_TimeText"), "01:00:00") << framesPerSecond;
+        Play("restart");
+    }
 }
 
 TEST_F(FirstGuideControllerTest, APcSaysClick)

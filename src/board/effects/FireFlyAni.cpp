@@ -13,9 +13,11 @@ REGISTER_COMPONENT(FireFlyAni);
 
 namespace
 {
+// The count of pairs is drawn over the creature.
 constexpr int CreatureOrder = 1;
-constexpr int GuideCreatureOrder = 7;
-constexpr int GuideCounterOrder = 6;
+constexpr int CounterOrder = 2;
+constexpr int GuideCreatureOrder = 6;
+constexpr int GuideCounterOrder = 7;
 
 constexpr int MaxStars = 5;
 constexpr int GestureTrack = 1;
@@ -78,17 +80,16 @@ void FireFlyAni::SetIsGuide(bool isGuide)
     m_IsGuide = isGuide;
     for (Rig* creature : {m_BatAni.Get(), m_GhostAni.Get()})
         creature->SetSorting(SortingLayer::UI, isGuide ? GuideCreatureOrder : CreatureOrder);
-    if (isGuide)
-        m_ProgressAni->SetSorting(SortingLayer::UI, GuideCounterOrder);
-    else
-        m_ProgressAni->ClearSorting();
+    m_ProgressAni->SetSorting(SortingLayer::UI, isGuide ? GuideCounterOrder : CounterOrder);
 }
 
-// Drawn over all cells, the creature is not clipped with them, so it fades as it is scrolled away.
+// Drawn over all cells, the creature and its count are not clipped with them, so they fade as they are scrolled away.
 void FireFlyAni::OnLateUpdate()
 {
+    const float alpha = m_IsGuide ? 1 : std::max(ShareInView(*this), ShareInView(*m_Rect));
     if (m_Ani)
-        m_Ani->SetAlpha(m_IsGuide ? 1 : std::max(ShareInView(*this), ShareInView(*m_Rect)));
+        m_Ani->SetAlpha(alpha);
+    m_ProgressAni->SetAlpha(alpha);
 }
 
 float FireFlyAni::ShareInView(const SceneObject& node) const

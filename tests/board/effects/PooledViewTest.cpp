@@ -78,6 +78,18 @@ TEST_F(PooledViewTest, AFireFlyLosesAStarOnlyWhenItsOwnCountFalls)
     EXPECT_EQ(counter.ClipName(1), "jian1");
 }
 
+TEST_F(PooledViewTest, AFireFlysCountIsDrawnOverItInAGuideAndOnTheBoard)
+{
+    FireFlyAni& view = m_Assets.UseFireFlyAni(&m_Parent);
+    for (const auto& [isGuide, creature, counter] : {std::tuple{true, 6, 7}, {false, 1, 2}})
+    {
+        view.Show(FireFlyType::Common, false, isGuide);
+        for (const char* rig : {"m_BatAni", "m_GhostAni"})
+            EXPECT_EQ(RigOf(view, rig).OwnSorting(), (Sorting{SortingLayer::UI, creature})) << rig << isGuide;
+        EXPECT_EQ(RigOf(view, "m_ProgressAni").OwnSorting(), (Sorting{SortingLayer::UI, counter})) << isGuide;
+    }
+}
+
 TEST_F(PooledViewTest, AFireFlyScrolledOutOfTheBoardIsNotSeen)
 {
     Node& viewport = *InstantiateText(R"(<Mask size="400 400"/>)", nullptr);
@@ -87,7 +99,8 @@ TEST_F(PooledViewTest, AFireFlyScrolledOutOfTheBoardIsNotSeen)
     {
         view.SetAnchoredY(y);
         RunSeconds(0.05f);
-        EXPECT_EQ(RigOf(view, "m_BatAni").Alpha(), alpha) << y;
+        for (const char* rig : {"m_BatAni", "m_ProgressAni"})
+            EXPECT_EQ(RigOf(view, rig).Alpha(), alpha) << rig << " " << y;
     }
 }
 

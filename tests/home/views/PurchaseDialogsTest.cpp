@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "events/collection_offers/rules/ladders/OfferLadder.h"
 #include "home/rules/IAPManager.h"
@@ -18,7 +19,9 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace
 {
@@ -87,6 +90,28 @@ TEST_F(PurchaseDialogsTest, WhatALayoutLacksIsLeftOutAndTheRestShown)
                                     nullptr);
     bubble.GetComponent<ShowProbabilityUI>()->Show({{PropType::Coin, {40, 55}}, {PropType::Rocket, {60, 1}}}, {});
     EXPECT_EQ(bubble.Find("Percent")->GetComponent<Text>()->GetText(), "40%");
+}
+
+// The shop always passes the product, so these show nothing of one when they lack it, and closing them does nothing.
+TEST_F(PurchaseDialogsTest, ASuccessDialogWithoutItsProductShowsNoGoodsAndRaisesNothing)
+{
+    for (const AnyList& parameters : {AnyList(), AnyList{42}})
+    {
+        const UIBase* plain = UIManager::Instance().ShowUI(UIPath::PurchaseSuccessDialog, parameters);
+        const UIBase* bundle = UIManager::Instance().ShowUI(UIPath::BundlePurchaseSuccessDialog, parameters);
+        RunSeconds(0.5f);
+        for (const char* term : {"purchase_ads_removed", "purchase_subscribed"})
+            EXPECT_THAT(Screen::State(), Not(HasSubstr(Localization::Translate(term))));
+        EXPECT_FALSE(plain->Find("m_ProductUI")->IsActive());
+        EXPECT_THAT(bundle->Find("m_ItemContainer")->GetComponentsInChildren<PropPsItem>(), IsEmpty());
+
+        UIManager::Instance().CloseUI(UIPath::PurchaseSuccessDialog);
+        UIManager::Instance().CloseUI(UIPath::BundlePurchaseSuccessDialog);
+        RunSeconds(0.5f);
+        EXPECT_THAT(m_Heard, IsEmpty());
+        EXPECT_EQ(std::pair(OfferLadder::EndlessTreasure().Level(), OfferLadder::MidNightParty().Level()),
+                  std::pair(1, 1));
+    }
 }
 
 TEST_F(PurchaseDialogsTest, OnlyConsumablesFlyAndDuringPlayToThePropButtons)

@@ -31,11 +31,17 @@ constexpr size_t MostCellsInOneRow = 2;
 constexpr float OneRowScale = 1.2f;
 constexpr float OneRowPanelHeight = 880;
 
-// Both ladders sell the same products, each in its own weeks.
-void AdvanceRunningLadder()
+DateTime MondayOf(DateTime time)
 {
-    const OfferLadder& ladder = OfferLadder::OfWeek(EventTime::BestKnownNow());
-    ladder.SetLevel(ladder.Level() + 1);
+    return EventTime::DayOfSameWeek(time, DayOfWeek::Monday);
+}
+
+// Both ladders sell the same products, each in its own weeks, and a step is taken on the ladder of the week in which
+// its purchase was reported. Once that week is over, the ladder on offer is the other one, or the same one started
+// afresh, and the step is taken on neither.
+bool IsSameLadderWeek(DateTime first, DateTime second)
+{
+    return &OfferLadder::OfWeek(first) == &OfferLadder::OfWeek(second) && MondayOf(first) == MondayOf(second);
 }
 } // namespace
 
@@ -56,6 +62,8 @@ void BundlePurchaseSuccessDialog::OnShow(const AnyList& parameters)
     if (!parameters[0].Is<ProductData>())
         return;
     m_ProductData = parameters[0].As<ProductData>();
+    // The shop opens this in the frame in which it grants the goods.
+    m_ReportedAt = EventTime::BestKnownNow();
 
     std::vector<PropPsItem*> items;
     for (const PropType kind : CellOrder)
@@ -89,16 +97,18 @@ void BundlePurchaseSuccessDialog::OnClose(Sequence)
     if (!m_ProductData)
         return;
     const bool isLadderStep = m_ProductData->m_SaleType == SaleType::EndlessOffer;
+    const bool takesStep = isLadderStep && IsSameLadderWeek(m_ReportedAt, EventTime::BestKnownNow());
     // A ladder that is on screen takes the step itself.
     if (isLadderStep && PlayerDataModule::Instance().EndlessTreasureUIShow())
     {
-        EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_ENDLESS_PURCHASE_SUCCESS, *m_ProductData);
+        if (takesStep)
+            EventManager::Instance().TriggerEvent(EventName::IAP_EVENT_ENDLESS_PURCHASE_SUCCESS, *m_ProductData);
         return;
     }
     if (m_ProductData->m_Type == ProductType::Consumable)
         FlyGoods();
-    if (isLadderStep)
-        AdvanceRunningLadder();
+    if (takesStep)
+        OfferLadder::OfWeek(m_ReportedAt).AddLevel(1);
 }
 
 void BundlePurchaseSuccessDialog::FlyGoods() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/UIBase.h"
+#include "engine/core/DateTime.h"
 #include "home/rules/ProductData.h"
 
 #include <map>
@@ -30,5 +31,6 @@ private:
     Ref<ButtonTouchEffect> m_ClaimBtn;
 
     std::optional<ProductData> m_ProductData;
+    DateTime m_ReportedAt;
     std::map<PropType, Ref<PropPsItem>> m_PropDic;
 };

@@ -6,8 +6,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "events/collection_offers/rules/ladders/OfferLadder.h"
+#include "home/rules/IAPManager.h"
 #include "home/rules/ProductData.h"
 #include "home/views/ProductUI.h"
 #include "home/views/PropPsItem.h"
@@ -17,7 +19,9 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace
 {
@@ -88,6 +92,28 @@ TEST_F(PurchaseDialogsTest, WhatALayoutLacksIsLeftOutAndTheRestShown)
     EXPECT_EQ(bubble.Find("Percent")->GetComponent<Text>()->GetText(), "40%");
 }
 
+// The shop always passes the product, so these show nothing of one when they lack it, and closing them does nothing.
+TEST_F(PurchaseDialogsTest, ASuccessDialogWithoutItsProductShowsNoGoodsAndRaisesNothing)
+{
+    for (const AnyList& parameters : {AnyList(), AnyList{42}})
+    {
+        const UIBase* plain = UIManager::Instance().ShowUI(UIPath::PurchaseSuccessDialog, parameters);
+        const UIBase* bundle = UIManager::Instance().ShowUI(UIPath::BundlePurchaseSuccessDialog, parameters);
+        RunSeconds(0.5f);
+        for (const char* term : {"purchase_ads_removed", "purchase_subscribed"})
+            EXPECT_THAT(Screen::State(), Not(HasSubstr(Localization::Translate(term))));
+        EXPECT_FALSE(plain->Find("m_ProductUI")->IsActive());
+        EXPECT_THAT(bundle->Find("m_ItemContainer")->GetComponentsInChildren<PropPsItem>(), IsEmpty());
+
+        UIManager::Instance().CloseUI(UIPath::PurchaseSuccessDialog);
+        UIManager::Instance().CloseUI(UIPath::BundlePurchaseSuccessDialog);
+        RunSeconds(0.5f);
+        EXPECT_THAT(m_Heard, IsEmpty());
+        EXPECT_EQ(std::pair(OfferLadder::EndlessTreasure().Level(), OfferLadder::MidNightParty().Level()),
+                  std::pair(1, 1));
+    }
+}
+
 TEST_F(PurchaseDialogsTest, OnlyConsumablesFlyAndDuringPlayToThePropButtons)
 {
     EXPECT_THAT(Claim(), ElementsAre("coins", "2 Bomb to store", "1 Boost to store"));
@@ -116,6 +142,67 @@ TEST_F(PurchaseDialogsTest, ALadderStepAdvancesTheRunningLadderOnceUnlessThatIsO
     PlayerDataModule::Instance().SetEndlessTreasureUIShow(true);
     EXPECT_THAT(Claim(), ElementsAre("step"));
     EXPECT_EQ(levels(), std::pair(2, 2));
+}
+
+// The home screen and an open ladder ask the ladders at every turn of the week, which starts the new week's afresh.
+TEST_F(PurchaseDialogsTest, ALadderStepBoughtAsItsWeekEndsMovesNoLadderOfTheNextWeek)
+{
+    const ProductData& step = *IAPManager::Instance().GetProductData("zq_offer_endless_3");
+    const OfferLadder* ladders[] = {&OfferLadder::EndlessTreasure(), &OfferLadder::MidNightParty()};
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    const auto askAt = [&](const char* localTime) {
+        Clock::SetNow(DateTime::Parse(localTime).value());
+        for (const OfferLadder* ladder : ladders)
+            ladder->GetRemain(Clock::Now());
+    };
+    const auto levels = [&] { return std::pair(ladders[0]->Level(), ladders[1]->Level()); };
+    const auto stock = [&] {
+        std::map<PropType, int> counts;
+        for (const PropType kind : EnumValues<PropType>())
+            counts[kind] = player.GetPropNum(kind);
+        return counts;
+    };
+    const struct
+    {
+        const char *bought, *closed;
+        // The levels after closing, off the ladder's screen.
+        int treasure, party;
+        bool takesStep;
+    } cases[] = {
+        {"2023-12-31 23:59:50", "2024-01-01 00:00:05", 1, 3, false}, // two weeks of the treasure in a row
+        {"2025-03-09 23:59:50", "2025-03-09 23:59:59", 3, 4, true},
+        {"2025-03-23 23:59:50", "2025-03-24 00:00:05", 1, 3, false},
+        {"2025-12-31 23:59:50", "2026-01-01 00:00:05", 4, 3, true},  // one week across the new year
+        {"2040-12-31 23:59:50", "2041-01-01 00:00:05", 1, 3, false}, // the party's day alone, on the same Monday
+    };
+    for (const bool isOnScreen : {false, true})
+    {
+        player.SetEndlessTreasureUIShow(isOnScreen);
+        for (const auto& [bought, closed, treasure, party, takesStep] : cases)
+        {
+            SCOPED_TRACE(Format("{0}{1}", bought, isOnScreen ? " on screen" : ""));
+            player.SetEndlessTreasureTurnOn(false);
+            player.SetMidNightPartyTurnOn(false);
+            askAt(bought);
+            for (const OfferLadder* ladder : ladders)
+                ladder->SetLevel(3);
+            std::map<PropType, int> expected = stock();
+            for (auto& [kind, count] : expected)
+                count += step.Count(kind);
+
+            IAPManager::Instance().PurchaseSuccess(step.m_ID);
+            RunSeconds(0.5f);
+            askAt(closed);
+            const auto levelsBefore = levels();
+            UIManager::Instance().CloseUI(UIPath::BundlePurchaseSuccessDialog);
+            RunSeconds(0.5f);
+
+            EXPECT_EQ(stock(), expected);
+            // On screen, the ladder's rows take the step.
+            EXPECT_EQ(levels(), isOnScreen ? levelsBefore : std::pair(treasure, party));
+            EXPECT_EQ(std::ranges::count(std::exchange(m_Heard, {}), "step"), isOnScreen && takesStep);
+        }
+    }
 }
 
 TEST_F(PurchaseDialogsTest, TheOddsBubbleStaysOnScreenAndIgnoresRequestsWhileItMoves)

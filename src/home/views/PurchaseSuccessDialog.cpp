@@ -27,6 +27,10 @@ void PurchaseSuccessDialog::OnCreate()
 
 void PurchaseSuccessDialog::OnShow(const AnyList& parameters)
 {
+    // Without its product it shows none of the goods, whatever the layout starts with.
+    m_RemoveAdsObj->SetActive(false);
+    m_SubscriptionObj->SetActive(false);
+    m_ProductUI->SetActive(false);
     if (!parameters[0].Is<ProductData>())
         return;
     m_ProductData = parameters[0].As<ProductData>();

@@ -22,15 +22,20 @@ void SceneController::OnInit()
 std::shared_ptr<SceneLoad> SceneController::LoadScene(GameScene scene, Callback<void()> completeAction,
                                                       Callback<void()> frameAction)
 {
-    if (std::exchange(m_IsLoading, true))
+    if (m_IsLoading)
         return nullptr;
 
     World& world = World::Instance();
+    std::shared_ptr<SceneLoad> load = world.LoadScene(EnumName(scene));
+    if (load->HasFailed())
+        return load;
+
+    m_IsLoading = true;
     world.m_SceneChanged.Connect(this, [=, this] {
         World::Instance().m_SceneChanged.Disconnect(this);
         StartRoutine(EnterScene(scene, completeAction, frameAction));
     });
-    return world.LoadScene(EnumName(scene));
+    return load;
 }
 
 Routine SceneController::EnterScene(GameScene scene, Callback<void()> completeAction, Callback<void()> frameAction)

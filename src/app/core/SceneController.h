@@ -9,8 +9,9 @@ class SceneLoad;
 class SceneController : public MonoSingleton<SceneController>
 {
 public:
-    // Null, and nothing happens, while a load is running. `completeAction` runs when the scene has become the current
-    // one, `frameAction` at the end of that frame.
+    // Null, and nothing happens, while a load is running. A scene that cannot be loaded gives a failed load, and the
+    // current one stays. `completeAction` runs when the scene has become the current one, `frameAction` at the end of
+    // that frame.
     std::shared_ptr<SceneLoad> LoadScene(GameScene scene, Callback<void()> completeAction = {},
                                          Callback<void()> frameAction = {});
 

@@ -2,10 +2,16 @@
 
 #include "engine/core/Global.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/layout/LayoutLibrary.h"
 
 namespace
 {
 constexpr Vec2Int DefaultScreenSize{540, 960};
+
+std::string ScenePath(std::string_view name)
+{
+    return "Scenes/" + std::string(name);
+}
 
 // Adds or removes a source, and says whether the list went from empty to not empty or back.
 bool UpdateSources(std::vector<std::string>& sources, std::string_view source, bool isListed)
@@ -39,9 +45,18 @@ World::~World()
 
 std::shared_ptr<SceneLoad> World::LoadScene(std::string_view name)
 {
-    m_Load = std::make_shared<SceneLoad>();
-    m_Load->m_Name = name;
-    return m_Load;
+    auto load = std::make_shared<SceneLoad>();
+    load->m_Name = name;
+    // Read now, so that a layout which cannot be built fails before the current scene is thrown away. The library
+    // keeps it for the activation.
+    if (!Global<LayoutLibrary>().Load(ScenePath(name)))
+    {
+        load->m_IsDone = true;
+        load->m_HasFailed = true;
+        return load;
+    }
+    m_Load = load;
+    return load;
 }
 
 void World::SetScreenSize(Vec2Int pixels)
@@ -98,7 +113,7 @@ void World::ActivateLoadedScene()
     m_Scene->Dispose();
     delete m_Scene;
     StartEmptyScene(load->m_Name);
-    Instantiate("Scenes/" + load->m_Name, m_Scene);
+    Instantiate(ScenePath(load->m_Name), m_Scene);
 
     load->m_IsDone = true;
     m_SceneChanged.Raise();

@@ -9,6 +9,8 @@ class SceneLoad
 public:
     void AllowActivation(bool isAllowed) { m_IsAllowed = isAllowed; }
     bool IsDone() const { return m_IsDone; }
+    // Done at once: the layout cannot be built, and the current scene goes on.
+    bool HasFailed() const { return m_HasFailed; }
 
 private:
     friend class World;
@@ -16,6 +18,7 @@ private:
     std::string m_Name;
     bool m_IsAllowed = true;
     bool m_IsDone = false;
+    bool m_HasFailed = false;
 };
 
 // The tree of all nodes: a root the size of the canvas, which holds the current scene and the persistent nodes.
@@ -33,7 +36,8 @@ public:
     // The top node of the current scene; an empty one before the first is loaded.
     Node& Scene() const { return *m_Scene; }
     const std::string& SceneName() const { return m_Scene->Name(); }
-    // Starts loading the layout "Scenes/<name>".
+    // Starts loading the layout "Scenes/<name>". One that cannot be built is a content error and fails here, which
+    // leaves the current scene and any load on its way alone.
     std::shared_ptr<SceneLoad> LoadScene(std::string_view name);
 
     // The game area in pixels. The canvas has its shape, and is at least the reference size both ways.

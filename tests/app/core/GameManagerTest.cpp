@@ -6,12 +6,16 @@
 #include "app/storage/PlayerDataModule.h"
 #include "app/time/TimeCenter.h"
 #include "drive/Screen.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
 #include "engine/ui/Pointer.h"
 #include "sdk/core/FirebaseRemoteConfig.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
 using GameManagerTest = GameTest;
 
 TEST_F(GameManagerTest, AFirstStartLeadsToTheTutorialWithThePrivacyNoticeOverIt)
@@ -45,6 +49,34 @@ TEST_F(GameManagerTest, SceneChangesAreRememberedAndNeverOverlap)
     EXPECT_EQ(scenes.LastScene(), GameScene::Home);
     EXPECT_FALSE(scenes.IsLoading());
     EXPECT_EQ(Pointer::DragThreshold(), 19);
+}
+
+TEST_F(GameManagerTest, ASceneThatCannotBeLoadedKeepsTheCurrentOneAndLocksNothing)
+{
+    Play("include setup/consented.play\nset FirstGuideOver text 1\nwait 0.2");
+    SceneController& scenes = SceneController::Instance();
+    const Ref<Node> home = World::Instance().Scene().Children().front();
+
+    // No scene has this value, and so no layout.
+    const std::shared_ptr<SceneLoad> missing = scenes.LoadScene(static_cast<GameScene>(0));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_TRUE(missing->HasFailed());
+    EXPECT_THAT(Log::TakeContentErrors(), ElementsAre("layouts/Scenes/.xml: there is no such layout"));
+    EXPECT_FALSE(scenes.IsLoading());
+    Play("wait 0.1");
+    EXPECT_TRUE(home);
+    EXPECT_EQ(World::Instance().SceneName(), "Home");
+    EXPECT_EQ(scenes.CurrentScene(), GameScene::Home);
+
+    EXPECT_NE(scenes.LoadScene(GameScene::Home), nullptr);
+    Play("wait 0.1");
+    EXPECT_FALSE(home);
+    EXPECT_EQ(World::Instance().SceneName(), "Home");
+    EXPECT_NE(World::Instance().Scene().ChildCount(), 0);
+    EXPECT_EQ(scenes.CurrentScene(), GameScene::Home);
+    EXPECT_EQ(scenes.LastScene(), GameScene::Home);
+    EXPECT_FALSE(scenes.IsLoading());
 }
 
 TEST_F(GameManagerTest, AnOddLastDigitOfTheVersionMakesATestBuild)

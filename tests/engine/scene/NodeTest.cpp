@@ -1,11 +1,18 @@
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "support/SceneTest.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace
 {
@@ -183,6 +190,29 @@ TEST_F(NodeTest, AHeldSceneWaitsAndPersistentNodesOutliveTheChange)
     EXPECT_EQ(World::Instance().SceneName(), "Empty");
     EXPECT_FALSE(mortal);
     EXPECT_TRUE(manager);
+}
+
+TEST_F(NodeTest, ASceneWhoseLayoutCannotBeBuiltFailsAtOnceAndTheCurrentOneGoesOn)
+{
+    const TempFolder content;
+    Files::Write(content.Path() + "/layouts/Scenes/Broken.xml", "<Node/><Node/>");
+    Resources::AddFolder(content.Path());
+    const Owner listener;
+    int changes = 0;
+    World::Instance().m_SceneChanged.Connect(&listener, [&changes] { ++changes; });
+    const Ref<Recorder> running = AddRunning(Scene(), "running");
+
+    for (const char* name : {"Missing", "Broken"})
+    {
+        const auto load = World::Instance().LoadScene(name);
+        EXPECT_TRUE(load->IsDone() && load->HasFailed()) << name;
+        EXPECT_THAT(Log::TakeContentErrors(), ElementsAre(HasSubstr(Format("layouts/Scenes/{0}.xml", name))));
+        RunFrames(2);
+        EXPECT_TRUE(running) << name;
+        EXPECT_EQ(World::Instance().SceneName(), "") << name;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(NodeTest, PauseAndResumeStayPairedWhenTwoSourcesOverlap)

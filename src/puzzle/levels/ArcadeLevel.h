@@ -29,6 +29,8 @@ struct FlipItem
 // (see LevelJson.h) from when it is generated until it is won or given up.
 struct ArcadeLevel
 {
+    using IceMap = OrderedMap<IceType, std::vector<IceItem>>;
+
     // In preLayout, a cell that is dealt a number.
     static constexpr int DealtCell = 10;
     // No board is taller and no ice thicker, unless its saved form is damaged.
@@ -65,7 +67,7 @@ struct ArcadeLevel
     // How many cells are not dealt a number, and which: line * 9 + column.
     int useNum = 0;
     std::vector<int> usePosList;
-    OrderedMap<IceType, std::vector<IceItem>> icePosDic;
+    IceMap icePosDic;
     std::vector<FlipItem> flipList;
     // The categories of its goals, in the order they are shown.
     std::vector<CollectType> collectTypeList;

@@ -2,7 +2,11 @@
 
 #include "puzzle/rules/ArcadeCollectHistory.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "puzzle/model/Lists.h"
+#include "puzzle/saving/SavedLevel.h"
 
 namespace
 {
@@ -35,11 +39,11 @@ void ArcadeCollectHistory::TryInitIceDirection()
 
     std::ranges::sort(m_DirectionIceList, DirectionIceComparer);
     // Inside a patch of it, a cell can find that all its neighbours already wait for it. Then all are drawn again.
-    for (int attempt = 0; attempt < DirectionAttempts; ++attempt)
-    {
-        if (DrawIceDirections())
-            break;
-    }
+    bool isOpen = false;
+    for (int attempt = 0; attempt < DirectionAttempts && !isOpen; ++attempt)
+        isOpen = DrawIceDirections();
+    if (!isOpen)
+        MendIceDirections();
     SaveIceDic();
 }
 
@@ -51,16 +55,92 @@ bool ArcadeCollectHistory::DrawIceDirections()
     for (CellData* cell : m_DirectionIceList)
         cell->SetIceDirection(GetDirectionIce(cell->m_Pos));
 
-    return std::ranges::none_of(m_DirectionIceList, [this](const CellData* cell) {
-        return IsClosedLoop(cell->m_Pos, Direction::Direction8ToIntPos(cell->IceDirection()));
-    });
+    return std::ranges::none_of(m_DirectionIceList, [this](const CellData* cell) { return IsClosedIce(*cell); });
+}
+
+// What the draws left waiting for ever, mended cell by cell. A cell that is pointed a way that is open opens every
+// chain through it as well. A cell that has no such way lies in a patch that no number touches: it becomes ice that
+// the pairs around it break, the end that the rest of its patch can point at.
+void ArcadeCollectHistory::MendIceDirections()
+{
+    CellList standIns;
+    for (;;)
+    {
+        OpenClosedIce();
+        const auto closed =
+            std::ranges::find_if(m_DirectionIceList, [this](const CellData* cell) { return IsClosedIce(*cell); });
+        if (closed == m_DirectionIceList.end())
+            break;
+
+        CellData* cell = *closed;
+        m_DirectionIceList.erase(closed);
+        cell->SetIceType(IceType::Ice, 1);
+        cell->SetIceDirection(Direction8::None);
+        standIns.push_back(cell);
+    }
+    if (!standIns.empty())
+        StandInForDirectionIce(standIns);
+}
+
+// Until none is left that could, points the cells that wait for ever a way that is open.
+void ArcadeCollectHistory::OpenClosedIce()
+{
+    for (bool opened = true; opened;)
+    {
+        opened = false;
+        for (CellData* cell : m_DirectionIceList)
+        {
+            if (!IsClosedIce(*cell))
+                continue;
+            if (const std::vector<CellPos> open = OpenDirections(cell->m_Pos); !open.empty())
+            {
+                cell->SetIceDirection(Direction::IntPosToDirection8(Random::Pick(open)));
+                opened = true;
+            }
+        }
+    }
+}
+
+// The goal counts only the direction ice that is left. Where none would be left, the goal would be met before the
+// level is played, so there the cells become leaves, a goal of as many.
+void ArcadeCollectHistory::StandInForDirectionIce(const CellList& cells)
+{
+    const IceType kind = m_DirectionIceList.empty() ? IceType::LeafY : IceType::Ice;
+    const ArcadeLevel::IceMap recorded = m_ArcadeLevel.icePosDic;
+    std::vector<std::string> places;
+    for (CellData* cell : cells)
+    {
+        cell->SetIceType(kind, 1);
+        std::erase(m_IceDic[IceType::DirectionIce], cell);
+        m_IceDic[kind].push_back(cell);
+        m_ArcadeLevel.RemoveCommonIceItem(cell->m_Pos);
+        m_ArcadeLevel.AddIceItem(kind, cell->m_Pos, 1);
+        places.push_back(Format("{0}-{1}", cell->m_Pos.line, cell->m_Pos.column));
+    }
+    if (kind == IceType::LeafY)
+    {
+        m_IceDic.erase(IceType::DirectionIce);
+        m_ArcadeLevel.icePosDic.erase(IceType::DirectionIce);
+    }
+    SavedLevel::ReplaceRecordIce(recorded, m_ArcadeLevel.icePosDic);
+    Log::Warning(
+        Format("Direction ice at {0} can point at no number, so it is {1} instead", Strings::Join(places, ", "), kind));
 }
 
 Direction8 ArcadeCollectHistory::GetDirectionIce(CellPos pos) const
 {
-    const std::vector<CellPos> open =
-        Lists::Where(Direction::m_Direction8IntArray, [&](CellPos vector) { return !IsClosedLoop(pos, vector); });
+    const std::vector<CellPos> open = OpenDirections(pos);
     return open.empty() ? Direction8::Right : Direction::IntPosToDirection8(Random::Pick(open));
+}
+
+std::vector<CellPos> ArcadeCollectHistory::OpenDirections(CellPos pos) const
+{
+    return Lists::Where(Direction::m_Direction8IntArray, [&](CellPos vector) { return !IsClosedLoop(pos, vector); });
+}
+
+bool ArcadeCollectHistory::IsClosedIce(const CellData& cell) const
+{
+    return IsClosedLoop(cell.m_Pos, Direction::Direction8ToIntPos(cell.IceDirection()));
 }
 
 // Whether ice at `start` that pointed along `vector` would wait for ever: the arrows from there on run in a ring, or

@@ -239,9 +239,16 @@ private:
 
     void TryInitIceDirection();
     bool DrawIceDirections();
+    // After the last draw, nothing may be left that waits for ever.
+    void MendIceDirections();
+    void OpenClosedIce();
+    // Turns direction ice that can point at no number into ice of another kind, in the level's record as well.
+    void StandInForDirectionIce(const CellList& cells);
     static bool DirectionIceComparer(const CellData* a, const CellData* b) { return a->m_Pos < b->m_Pos; }
     Direction8 GetDirectionIce(CellPos pos) const;
+    std::vector<CellPos> OpenDirections(CellPos pos) const;
     bool IsClosedLoop(CellPos start, CellPos vector) const;
+    bool IsClosedIce(const CellData& cell) const;
     void CreateIce(PlanetBody& planetBody, const CellList& exceptList);
     void CreateGrass(PlanetBody& planetBody, const CellList& exceptList, LineRange inView);
     // Puts a ply of ice on those of the cells that can take it, and gives where.

@@ -48,6 +48,18 @@ void SavedLevel::WriteRecord(const ArcadeLevel& level)
     PlayerPrefsUtil::Set(RecordKey(), level);
 }
 
+void SavedLevel::ReplaceRecordIce(const ArcadeLevel::IceMap& was, const ArcadeLevel::IceMap& now)
+{
+    if (!PlayerPrefsUtil::Exists(RecordKey()))
+        return;
+    std::optional<ArcadeLevel> record = FromJson<ArcadeLevel>(PlayerPrefsUtil::GetString(RecordKey()));
+    if (!record || record->icePosDic != was)
+        return;
+
+    record->icePosDic = now;
+    WriteRecord(*record);
+}
+
 std::string SavedLevel::ReadHistory()
 {
     return PlayerPrefsUtil::GetString(HistoryKey(LevelType::Collect));

@@ -10,6 +10,8 @@ public:
     // Nothing if there is none. A record that is damaged is dropped, and with it the play that was made on it.
     static std::optional<ArcadeLevel> ReadRecord();
     static void WriteRecord(const ArcadeLevel& level);
+    // Where the stored record has the ice `was`, it gets `now`: setting up a new board can turn ice into another kind.
+    static void ReplaceRecordIce(const ArcadeLevel::IceMap& was, const ArcadeLevel::IceMap& now);
 
     // The text of HistoryBase::ToString(); empty when no level is in progress.
     static std::string ReadHistory();

@@ -1,4 +1,7 @@
+#include "game/goals/Goal.h"
+#include "puzzle/model/Lists.h"
 #include "puzzle/saving/SavedLevel.h"
+#include "support/GoalBot.h"
 #include "support/PuzzleTest.h"
 
 using Taking = PuzzleTest;
@@ -44,6 +47,68 @@ TEST_F(Taking, EveryNewDirectionIceCanBeUnlockedInTheEnd)
             for (size_t step = 0; step < ice.size() && cell && cell->IsIce(); ++step)
                 cell = m_Rules->GetCellData(cell->m_Pos + Direction::Direction8ToIntPos(cell->IceDirection()));
             ASSERT_TRUE(cell && cell->CanPairNotFindNum()) << "deal " << deal;
+        }
+    }
+}
+
+// In a patch that no number touches, every arrow is closed whatever is drawn. One cell of it becomes plain ice, which
+// the cells around it break across the blank line above, and the others point at it; a lone cell becomes a leaf, so
+// that the level still asks for as much. The record, the saved lists and the goal bar all follow.
+TEST_F(Taking, DirectionIceThatCanPointAtNoNumberBecomesIceThatPairsBreak)
+{
+    struct Case
+    {
+        const char* drawing;
+        IceType standIn;
+        IceType goal;
+        int count;
+    };
+    const Case cases[] = {
+        {"1 9 2 8 3 7 4 6 / _ / 4d 4d _ 6 4 6 / 6d 6d _ 4 6 4 / _ _ _ 5 5 5 5", IceType::Ice, IceType::DirectionIce, 3},
+        {"1 9 2 8 3 7 4 6 / _ / 4d _ 6 4 6 4 / _ _ 5 5 5 5", IceType::LeafY, IceType::LeafY, 1},
+    };
+    for (const auto& [drawing, standIn, goal, count] : cases)
+    {
+        const ArcadeLevel level = DrawnBoard(drawing).m_Level;
+        for (int deal = 0; deal < Tries; ++deal)
+        {
+            SCOPED_TRACE(testing::Message() << drawing << ", deal " << deal);
+            SavedLevel::DropProgress();
+            SavedLevel::WriteRecord(level);
+            m_Rules = std::make_unique<ArcadeCollectHistory>(level);
+
+            EXPECT_EQ(Cell({2, 0}).m_IceType, standIn);
+            for (const CellData* cell : Lists::Lookup(m_Rules->m_IceDic, IceType::DirectionIce))
+            {
+                std::vector<CellPos> passed;
+                while (cell && cell->m_IceType == IceType::DirectionIce && !Lists::Contains(passed, cell->m_Pos))
+                {
+                    passed.push_back(cell->m_Pos);
+                    cell = m_Rules->GetCellData(cell->m_Pos + Direction::Direction8ToIntPos(cell->IceDirection()));
+                }
+                ASSERT_TRUE(cell && cell->HasValue() && !cell->IsStone() && cell->m_IceType != IceType::DirectionIce)
+                    << "from " << passed.front().line << "-" << passed.front().column << " in " << Board();
+            }
+
+            const auto arrows = [this] {
+                std::vector<std::pair<CellPos, Direction8>> arrows;
+                for (const CellData* cell : Lists::Lookup(m_Rules->m_IceDic, IceType::DirectionIce))
+                    arrows.emplace_back(cell->m_Pos, cell->IceDirection());
+                return arrows;
+            };
+            const std::string board = Board();
+            const auto pointed = arrows();
+            const std::optional<ArcadeLevel> record = SavedLevel::ReadRecord();
+            ASSERT_TRUE(record);
+            m_Rules = std::make_unique<ArcadeCollectHistory>(*record, m_Rules->ToString());
+            EXPECT_EQ(Board(), board);
+            EXPECT_EQ(arrows(), pointed);
+            EXPECT_EQ(Goals::Of(*m_Rules), std::vector<Goal>{goal});
+            EXPECT_EQ(Goals::Total(goal, m_Rules->m_ArcadeLevel), count);
+            EXPECT_EQ(Goals::Remaining(goal, *m_Rules), count);
+
+            ASSERT_TRUE(GoalBot::Play(*m_Rules)) << Board();
+            EXPECT_THAT(Board(), testing::Not(testing::ContainsRegex("[idl]")));
         }
     }
 }

@@ -60,15 +60,19 @@ bool ArcadeCollectHistory::DrawIceDirections()
 
 // What the draws left waiting for ever, mended cell by cell. A cell that is pointed a way that is open opens every
 // chain through it as well. A cell that has no such way lies in a patch that no number touches: it becomes ice that
-// the pairs around it break, the end that the rest of its patch can point at.
+// the pairs around it break, the end that the rest of its patch can point at. Where it can, that is a cell that pairs
+// can come beside.
 void ArcadeCollectHistory::MendIceDirections()
 {
+    const auto isClosed = [this](const CellData* cell) { return IsClosedIce(*cell); };
     CellList standIns;
     for (;;)
     {
         OpenClosedIce();
-        const auto closed =
-            std::ranges::find_if(m_DirectionIceList, [this](const CellData* cell) { return IsClosedIce(*cell); });
+        auto closed = std::ranges::find_if(
+            m_DirectionIceList, [&](const CellData* cell) { return isClosed(cell) && CanBreakIceAt(cell->m_Pos); });
+        if (closed == m_DirectionIceList.end())
+            closed = std::ranges::find_if(m_DirectionIceList, isClosed);
         if (closed == m_DirectionIceList.end())
             break;
 
@@ -80,6 +84,41 @@ void ArcadeCollectHistory::MendIceDirections()
     }
     if (!standIns.empty())
         StandInForDirectionIce(standIns);
+}
+
+// Whether a pair can some day be taken beside the position, and so break ice there: a number beside it in its line, or
+// in its column or one beside it in the nearest shown line above or below, or in one beyond lines that can clear.
+bool ArcadeCollectHistory::CanBreakIceAt(CellPos pos) const
+{
+    const auto isTakeable = [this](CellPos at) {
+        const CellData* cell = GetCellData(at);
+        return IsNumberCell(cell) && !(cell->m_IceType == IceType::DirectionIce && IsClosedIce(*cell));
+    };
+    const auto canClear = [this](int line) {
+        return std::ranges::none_of(CellsOfLines({line}), [this](const CellData* cell) {
+            return cell->IsStone() || (cell->m_IceType == IceType::DirectionIce && IsClosedIce(*cell));
+        });
+    };
+    if (isTakeable({pos.line, pos.column - 1}) || isTakeable({pos.line, pos.column + 1}))
+        return true;
+
+    const auto shown = std::ranges::find(m_ShowIndexList, pos.line);
+    if (shown == m_ShowIndexList.end())
+        return false;
+    const auto here = shown - m_ShowIndexList.begin();
+    for (const int step : {-1, 1})
+    {
+        for (auto index = here + step; index >= 0 && index < std::ssize(m_ShowIndexList); index += step)
+        {
+            const int line = m_ShowIndexList[index];
+            for (int column = pos.column - 1; column <= pos.column + 1; ++column)
+                if (isTakeable({line, column}))
+                    return true;
+            if (!canClear(line))
+                break;
+        }
+    }
+    return false;
 }
 
 // Until none is left that could, points the cells that wait for ever a way that is open.

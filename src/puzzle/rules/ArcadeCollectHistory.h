@@ -242,6 +242,7 @@ private:
     // After the last draw, nothing may be left that waits for ever.
     void MendIceDirections();
     void OpenClosedIce();
+    bool CanBreakIceAt(CellPos pos) const;
     // Turns direction ice that can point at no number into ice of another kind, in the level's record as well.
     void StandInForDirectionIce(const CellList& cells);
     static bool DirectionIceComparer(const CellData* a, const CellData* b) { return a->m_Pos < b->m_Pos; }

@@ -53,21 +53,33 @@ TEST_F(Taking, EveryNewDirectionIceCanBeUnlockedInTheEnd)
 
 // In a patch that no number touches, every arrow is closed whatever is drawn. One cell of it becomes plain ice, which
 // the cells around it break across the blank line above, and the others point at it; a lone cell becomes a leaf, so
-// that the level still asks for as much. The record, the saved lists and the goal bar all follow.
+// that the level still asks for as much. Where stones keep the lines above from ever clearing, the cell below stands
+// in. The record, the saved lists and the goal bar all follow.
 TEST_F(Taking, DirectionIceThatCanPointAtNoNumberBecomesIceThatPairsBreak)
 {
     struct Case
     {
         const char* drawing;
+        CellPos standInAt;
         IceType standIn;
         IceType goal;
         int count;
     };
     const Case cases[] = {
-        {"1 9 2 8 3 7 4 6 / _ / 4d 4d _ 6 4 6 / 6d 6d _ 4 6 4 / _ _ _ 5 5 5 5", IceType::Ice, IceType::DirectionIce, 3},
-        {"1 9 2 8 3 7 4 6 / _ / 4d _ 6 4 6 4 / _ _ 5 5 5 5", IceType::LeafY, IceType::LeafY, 1},
+        {"1 9 2 8 3 7 4 6 / _ / 4d 4d _ 6 4 6 / 6d 6d _ 4 6 4 / _ _ _ 5 5 5 5",
+         {2, 0},
+         IceType::Ice,
+         IceType::DirectionIce,
+         3},
+        {"1 9 2 8 3 7 4 6 / _ / 4d _ 6 4 6 4 / _ _ 5 5 5 5", {2, 0}, IceType::LeafY, IceType::LeafY, 1},
+        {"1 9 2 8 3 7 4 6 5 / S S 4 6 4 6 4 6 5 / 4d S 6 4 6 4 6 4 5 / 6d _ 4 6 4 6 4 6 5 / _ _ 5 5 5 5 5 5 5 / "
+         "1 9 2 8 3 7 4 6 5",
+         {3, 0},
+         IceType::Ice,
+         IceType::DirectionIce,
+         1},
     };
-    for (const auto& [drawing, standIn, goal, count] : cases)
+    for (const auto& [drawing, standInAt, standIn, goal, count] : cases)
     {
         const ArcadeLevel level = DrawnBoard(drawing).m_Level;
         for (int deal = 0; deal < Tries; ++deal)
@@ -77,7 +89,7 @@ TEST_F(Taking, DirectionIceThatCanPointAtNoNumberBecomesIceThatPairsBreak)
             SavedLevel::WriteRecord(level);
             m_Rules = std::make_unique<ArcadeCollectHistory>(level);
 
-            EXPECT_EQ(Cell({2, 0}).m_IceType, standIn);
+            EXPECT_EQ(Cell(standInAt).m_IceType, standIn);
             for (const CellData* cell : Lists::Lookup(m_Rules->m_IceDic, IceType::DirectionIce))
             {
                 std::vector<CellPos> passed;

@@ -92,21 +92,27 @@ TEST_F(PurchaseDialogsTest, WhatALayoutLacksIsLeftOutAndTheRestShown)
     EXPECT_EQ(bubble.Find("Percent")->GetComponent<Text>()->GetText(), "40%");
 }
 
-// The shop always passes the product, so these show nothing of one when they lack it, and closing them does nothing.
+// The shop always passes the product, so these show nothing of one when they lack it, whatever their layouts start
+// with, and closing them does nothing.
 TEST_F(PurchaseDialogsTest, ASuccessDialogWithoutItsProductShowsNoGoodsAndRaisesNothing)
 {
+    constexpr const char* ShownGoods = "Samples/PurchaseSuccessShown";
+    UIManager& dialogs = UIManager::Instance();
     for (const AnyList& parameters : {AnyList(), AnyList{42}})
     {
-        const UIBase* plain = UIManager::Instance().ShowUI(UIPath::PurchaseSuccessDialog, parameters);
-        const UIBase* bundle = UIManager::Instance().ShowUI(UIPath::BundlePurchaseSuccessDialog, parameters);
+        std::vector<const UIBase*> plain;
+        for (const char* path : {UIPath::PurchaseSuccessDialog, ShownGoods})
+            plain.push_back(dialogs.ShowUI(path, parameters));
+        const UIBase* bundle = dialogs.ShowUI(UIPath::BundlePurchaseSuccessDialog, parameters);
         RunSeconds(0.5f);
         for (const char* term : {"purchase_ads_removed", "purchase_subscribed"})
             EXPECT_THAT(Screen::State(), Not(HasSubstr(Localization::Translate(term))));
-        EXPECT_FALSE(plain->Find("m_ProductUI")->IsActive());
+        for (const UIBase* dialog : plain)
+            EXPECT_FALSE(dialog->Find("m_ProductUI")->IsActive());
         EXPECT_THAT(bundle->Find("m_ItemContainer")->GetComponentsInChildren<PropPsItem>(), IsEmpty());
 
-        UIManager::Instance().CloseUI(UIPath::PurchaseSuccessDialog);
-        UIManager::Instance().CloseUI(UIPath::BundlePurchaseSuccessDialog);
+        for (const char* path : {UIPath::PurchaseSuccessDialog, ShownGoods, UIPath::BundlePurchaseSuccessDialog})
+            dialogs.CloseUI(path);
         RunSeconds(0.5f);
         EXPECT_THAT(m_Heard, IsEmpty());
         EXPECT_EQ(std::pair(OfferLadder::EndlessTreasure().Level(), OfferLadder::MidNightParty().Level()),

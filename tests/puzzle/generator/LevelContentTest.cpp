@@ -95,6 +95,7 @@ std::vector<std::string> FaultsOf(const ArcadeLevel& level, const GoalList& goal
     const ArcadeCollectHistory rules(level);
     require(!rules.CheckGameComplete(), "it is already complete");
     require(HasNoPocket(rules), "it has a walled-off pocket");
+    require(rules.m_ArcadeLevel.icePosDic == level.icePosDic, "its direction ice had to stand in as other ice");
     require(std::ssize(level.targetNumDic) == std::ranges::count(goals, Number), "it lacks a target number");
     for (const GoalType goal : goals)
         require(CountOfGoal(rules, goal) > 0, "it has no {0}", goal);
